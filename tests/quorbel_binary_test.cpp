@@ -1,0 +1,117 @@
+// Runs the built command as a real process: what only a process shows (exit status, the two streams,
+// a standard output that cannot be written).
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Stdout { captured, dev_full, closed };
+
+struct Outcome {
+    int status;  // exit status, or 128 + signal number as a shell reports it
+    std::string out;
+    std::string err;
+};
+
+std::string read_all(std::FILE* file)
+{
+    std::rewind(file);
+    std::string text;
+    char buffer[65536];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+        text.append(buffer, n);
+    }
+    return text;
+}
+
+Outcome run_quorbel(const std::vector<std::string>& arguments, Stdout where = Stdout::captured)
+{
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    std::vector<char*> argv{const_cast<char*>(QUORBEL_BINARY)};
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        switch (where) {
+        case Stdout::captured: dup2(fileno(out), STDOUT_FILENO); break;
+        case Stdout::dev_full: dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO); break;
+        case Stdout::closed: close(STDOUT_FILENO); break;
+        }
+        dup2(fileno(err), STDERR_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int wait_status = 0;
+    waitpid(pid, &wait_status, 0);
+    Outcome outcome{WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status),
+                    read_all(out), read_all(err)};
+    std::fclose(out);
+    std::fclose(err);
+    return outcome;
+}
+
+constexpr char usage_line[] = "Useage: quorbel roman numeral [roman numeral...]\n";
+constexpr char complaint_line[] = "All Characters must be 'M', 'D', 'C', 'L', 'X', 'V', or 'I'\n";
+constexpr char full_disk_line[] = "quorbel: write error: No space left on device\n";
+
+struct ProcessCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    Stdout where;
+    std::string out;
+    std::string err;
+    int status;
+};
+
+const ProcessCase process_cases[] = {
+    {"converts", {"MCMXCIV"}, Stdout::captured, "MCMXCIV = 1994\n", "", 0},
+    {"usage", {}, Stdout::captured, usage_line, "", 2},
+    {"complaint_after_earlier_lines", {"xiv", "MMX2", "X"}, Stdout::captured,
+     std::string("XIV = 14\n") + complaint_line, "", 1},
+    {"results_to_full_disk", {"MCMXCIV", "X"}, Stdout::dev_full, "", full_disk_line, 1},
+    {"usage_to_full_disk", {}, Stdout::dev_full, "", full_disk_line, 1},
+    {"complaint_to_full_disk", {"Q"}, Stdout::dev_full, "", full_disk_line, 1},
+};
+
+// Names the row in test listings instead of dumping its bytes.
+void PrintTo(const ProcessCase& row, std::ostream* os) { *os << row.name; }
+
+class ProcessTable : public testing::TestWithParam<ProcessCase> {};
+
+TEST_P(ProcessTable, StreamsAndStatusAreExact)
+{
+    const ProcessCase& row = GetParam();
+    const Outcome outcome = run_quorbel(row.arguments, row.where);
+    EXPECT_EQ(outcome.out, row.out);
+    EXPECT_EQ(outcome.err, row.err);
+    EXPECT_EQ(outcome.status, row.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Quorbel, ProcessTable, testing::ValuesIn(process_cases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Quorbel, LargestSingleArgumentIsShownWhole)
+{
+    // Linux refuses a single argument of 128 KiB or more; this is the longest it passes.
+    std::string numeral(131'071, 'x');
+    numeral[0] = 'I';  // IX, then 131,069 tens
+    const Outcome outcome = run_quorbel({numeral});
+    EXPECT_EQ(outcome.out, "IX" + std::string(131'069, 'X') + " = 1310699\n");
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.status, 0);
+}
+
+}  // namespace
