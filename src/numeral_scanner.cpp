@@ -1,6 +1,8 @@
 #include "numeral_scanner.h"
 
-#include <cstddef>
+#include <cstring>
+
+#include "numeral_blocks.h"
 
 namespace quorbel {
 namespace {
@@ -8,6 +10,11 @@ namespace {
 // Setting bit 5 gives a capital and its small letter one code: 'M' (0x4D) and 'm' (0x6D) both become
 // 'm'. Only those two bytes fold to 'm', so comparing folded bytes never lets anything else in.
 constexpr unsigned char fold(unsigned char byte) noexcept { return byte | 0x20U; }
+
+const unsigned char* as_bytes(const char* text) noexcept
+{
+    return reinterpret_cast<const unsigned char*>(text);
+}
 
 // Adds the letters and pairs from `at` to `total` until the terminator, or until `budget` bytes are
 // read (a pair that starts inside the budget is read whole). Returns where it stopped, or nullptr at a
@@ -44,9 +51,52 @@ const unsigned char* scan_bytewise(const unsigned char* at, std::size_t budget,
     return at;
 }
 
-const unsigned char* as_bytes(const char* text) noexcept
+// The value of a letter standing alone, or 0 for a byte outside the letter table.
+constexpr std::int64_t value_alone(unsigned char byte) noexcept
 {
-    return reinterpret_cast<const unsigned char*>(text);
+    switch (fold(byte)) {
+    case 'm': return 1000;
+    case 'd': return 500;
+    case 'c': return 100;
+    case 'l': return 50;
+    case 'x': return 10;
+    case 'v': return 5;
+    case 'i': return 1;
+    default: return 0;
+    }
+}
+
+// The terminator is looked for a chunk at a time, so that each chunk is still in cache when its
+// blocks are read and the text comes from memory once.
+constexpr std::size_t chunk_bytes = 256 * detail::block_bytes;
+
+// Adds the letters and pairs from `at` to `total`, whole blocks along `path` and the last few bytes
+// one at a time. Returns false at a character outside the letter table.
+bool scan_blocks(const unsigned char* at, detail::BlockPath path, std::int64_t& total) noexcept
+{
+    std::uint64_t first_taken = 0;
+    for (;;) {
+        const std::size_t length = strnlen(reinterpret_cast<const char*>(at), chunk_bytes);
+        const std::size_t blocks = length / detail::block_bytes;
+        if (!detail::add_blocks(path, at, blocks, first_taken, total)) {
+            return false;
+        }
+        at += blocks * detail::block_bytes;
+        if (length < chunk_bytes) {
+            break;  // the terminator is in this chunk, fewer than 64 bytes on
+        }
+    }
+    if (first_taken != 0) {
+        // The last block ended by opening a pair with this byte. The blocks counted the first letter
+        // at its pair value less the second's, so this one still adds its own value, and cannot open
+        // a pair of its own.
+        const std::int64_t second = value_alone(*at++);
+        if (second == 0) {
+            return false;
+        }
+        total += second;
+    }
+    return scan_bytewise(at, SIZE_MAX, total) != nullptr;
 }
 
 }  // namespace
@@ -62,7 +112,27 @@ std::optional<std::int64_t> numeral_value_bytewise(const char* text) noexcept
 
 std::optional<std::int64_t> numeral_value(const char* text) noexcept
 {
-    return numeral_value_bytewise(text);
+    // Most numerals are short: read them one letter at a time, with no set-up cost at all.
+    std::int64_t total = 0;
+    const unsigned char* const rest = scan_bytewise(as_bytes(text), detail::block_bytes, total);
+    if (rest == nullptr ||
+        (*rest != 0 && !scan_blocks(rest, detail::fastest_block_path(), total))) {
+        return std::nullopt;
+    }
+    return total;
 }
+
+namespace detail {
+
+std::optional<std::int64_t> numeral_value_by_blocks(const char* text, BlockPath path) noexcept
+{
+    std::int64_t total = 0;
+    if (!scan_blocks(as_bytes(text), path, total)) {
+        return std::nullopt;
+    }
+    return total;
+}
+
+}  // namespace detail
 
 }  // namespace quorbel

@@ -1,0 +1,110 @@
+// numeral_value against its yardsticks: the bytewise reading it must beat, and strlen, which reads the
+// same bytes at close to the memory's speed. Every figure is in bytes per second.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "numeral_scanner.h"
+
+namespace {
+
+constexpr std::size_t long_text_bytes = std::size_t{64} << 20;
+
+std::string random_letters(std::size_t length)
+{
+    static constexpr char letters[] = "MDCLXVImdclxvi";
+    std::mt19937_64 random(20261222);
+    std::uniform_int_distribution<int> pick(0, 13);
+    std::string text(length, ' ');
+    for (char& c : text) {
+        c = letters[pick(random)];
+    }
+    return text;
+}
+
+const std::string& random_text()
+{
+    static const std::string text = random_letters(long_text_bytes);
+    return text;
+}
+
+const std::string& all_m_text()
+{
+    static const std::string text(long_text_bytes, 'M');
+    return text;
+}
+
+const std::vector<std::string>& standard_numerals()
+{
+    static const std::vector<std::string> numerals = [] {
+        static constexpr struct {
+            int value;
+            const char* letters;
+        } places[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"},
+                      {90, "XC"},  {50, "L"},   {40, "XL"}, {10, "X"},   {9, "IX"},
+                      {5, "V"},    {4, "IV"},   {1, "I"}};
+        std::vector<std::string> all;
+        for (int number = 1; number <= 3999; ++number) {
+            std::string roman;
+            for (int rest = number; const auto& place : places) {
+                for (; rest >= place.value; rest -= place.value) {
+                    roman += place.letters;
+                }
+            }
+            all.push_back(roman);
+        }
+        return all;
+    }();
+    return numerals;
+}
+
+using Reader = std::size_t (*)(const char*);
+
+std::size_t read_fast(const char* text) { return std::size_t(*quorbel::numeral_value(text)); }
+std::size_t read_bytewise(const char* text) { return std::size_t(*quorbel::numeral_value_bytewise(text)); }
+std::size_t read_strlen(const char* text) { return std::strlen(text); }
+
+void over_text(benchmark::State& state, const std::string& text, Reader read)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text.data());
+        benchmark::DoNotOptimize(read(text.c_str()));
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
+}
+
+void over_standard_numerals(benchmark::State& state, Reader read)
+{
+    const auto& numerals = standard_numerals();
+    std::int64_t bytes = 0;
+    for (const auto& numeral : numerals) {
+        bytes += std::int64_t(numeral.size());
+    }
+    for (auto _ : state) {
+        for (const auto& numeral : numerals) {
+            benchmark::DoNotOptimize(read(numeral.c_str()));
+        }
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * bytes);
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(numerals.size()));
+}
+
+const std::string mcmxciv = "MCMXCIV";
+
+BENCHMARK_CAPTURE(over_text, MCMXCIV_numeral_value, mcmxciv, read_fast);
+BENCHMARK_CAPTURE(over_text, MCMXCIV_bytewise, mcmxciv, read_bytewise);
+BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_numeral_value, read_fast);
+BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_bytewise, read_bytewise);
+BENCHMARK_CAPTURE(over_text, random_64MiB_numeral_value, random_text(), read_fast);
+BENCHMARK_CAPTURE(over_text, random_64MiB_bytewise, random_text(), read_bytewise);
+BENCHMARK_CAPTURE(over_text, random_64MiB_strlen, random_text(), read_strlen);
+BENCHMARK_CAPTURE(over_text, all_M_64MiB_numeral_value, all_m_text(), read_fast);
+BENCHMARK_CAPTURE(over_text, all_M_64MiB_bytewise, all_m_text(), read_bytewise);
+BENCHMARK_CAPTURE(over_text, all_M_64MiB_strlen, all_m_text(), read_strlen);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,63 @@
+// The block scan inside numeral_value: 64 bytes at a time, each property of a block as a 64-bit mask
+// with one bit per byte (bit n for byte n).
+#ifndef QUORBEL_NUMERAL_BLOCKS_H
+#define QUORBEL_NUMERAL_BLOCKS_H
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace quorbel::detail {
+
+inline constexpr std::size_t block_bytes = 64;
+
+inline constexpr std::uint64_t even_bits = 0x5555'5555'5555'5555;
+
+// Which of the positions in `opens` start a pair, read greedily from the left as one letter at a time
+// would. `opens` marks each letter that could open a pair with the letter after it (C before M or D, X
+// before C or L, I before X or V); `first_taken` is 1 when the previous block's last letter already
+// paired with this block's first.
+//
+// A pair takes the next letter with it, so in a run of consecutive openers only every other one opens
+// a pair: the run's first, third, fifth... So runs that start on an even bit keep their even bits, and
+// runs that start on an odd bit keep their odd bits. Adding its lowest bit to a run carries through the
+// run and clears it, which picks out all the runs that start on even bits in one addition. For
+// IXCMMIXCM, with bit 0 on the left as in the text (so `<< 1` moves a bit one letter to the right):
+//
+//   text            I X C M M I X C M
+//   opens           1 1 1 . . 1 1 1 .    I before X, X before C, C before M
+//   run_starts      1 . . . . 1 . . .    opens & ~(opens << 1)
+//   even_bits       1 . 1 . 1 . 1 . 1
+//   sum             . . . 1 . 1 1 1 .    opens + (run_starts & even_bits): the first run carries away
+//   even_run_bits   1 1 1 . . . . . .    opens & ~sum
+//   starts          1 . 1 . . 1 . 1 .    IX CM M IX CM: 9 + 900 + 1000 + 9 + 900 = 2818
+constexpr std::uint64_t greedy_pair_starts(std::uint64_t opens, std::uint64_t first_taken) noexcept
+{
+    opens &= ~first_taken;
+    const std::uint64_t run_starts = opens & ~(opens << 1);
+    const std::uint64_t sum = opens + (run_starts & even_bits);
+    const std::uint64_t even_run_bits = opens & ~sum;
+    return (even_run_bits & even_bits) | (opens & ~even_run_bits & ~even_bits);
+}
+
+// The ways of reading blocks: a plain loop, SSE2, and AVX2 where the processor has it.
+enum class BlockPath { plain, sse2, avx2 };
+
+bool block_path_available(BlockPath path) noexcept;
+BlockPath fastest_block_path() noexcept;
+
+// Adds `count` whole blocks from `blocks` to `total`, or returns false when they hold a byte outside
+// the letter table. Every letter of the blocks is counted, a pair's first letter at its pair value
+// less its second's. The byte after the last block must be readable (at worst the terminator): it is
+// the last letter's look-ahead, and the caller checks it. `first_taken` carries a pair across blocks,
+// in and out: on the way out it is 1 when the last letter opened a pair with the byte after it.
+bool add_blocks(BlockPath path, const unsigned char* blocks, std::size_t count,
+                std::uint64_t& first_taken, std::int64_t& total) noexcept;
+
+// numeral_value, but a block at a time from the first byte on (numeral_value itself reads the first
+// 64 letters one at a time): for comparing each path with the bytewise reading on short texts.
+std::optional<std::int64_t> numeral_value_by_blocks(const char* text, BlockPath path) noexcept;
+
+}  // namespace quorbel::detail
+
+#endif
