@@ -43,9 +43,8 @@ const std::vector<std::string>& standard_numerals()
         static constexpr struct {
             int value;
             const char* letters;
-        } places[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"},
-                      {90, "XC"},  {50, "L"},   {40, "XL"}, {10, "X"},   {9, "IX"},
-                      {5, "V"},    {4, "IV"},   {1, "I"}};
+        } places[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+                      {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
         std::vector<std::string> all;
         for (int number = 1; number <= 3999; ++number) {
             std::string roman;
@@ -105,6 +104,6 @@ BENCHMARK_CAPTURE(over_text, all_M_64MiB_numeral_value, all_m_text(), read_fast)
 BENCHMARK_CAPTURE(over_text, all_M_64MiB_bytewise, all_m_text(), read_bytewise);
 BENCHMARK_CAPTURE(over_text, all_M_64MiB_strlen, all_m_text(), read_strlen);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -34,14 +34,12 @@ void write_in_capitals(const char* numeral, std::FILE* out)
 // Delivers what is still buffered and turns any failed write into status 1 and one line on `err`.
 int finish(int status, std::FILE* out, std::FILE* err)
 {
-    if (std::fflush(out) == 0 && std::ferror(out) == 0) {
-        return status;
-    }
+    if (std::fflush(out) == 0 && std::ferror(out) == 0) { return status; }
     std::fprintf(err, "quorbel: write error: %s\n", std::strerror(errno));
     return status_write_error;
 }
 
-}  // namespace
+} // namespace
 
 int run_command(int argc, const char* const argv[], std::FILE* out, std::FILE* err)
 {
@@ -58,11 +56,9 @@ int run_command(int argc, const char* const argv[], std::FILE* out, std::FILE* e
         write_in_capitals(argv[i], out);
         std::fprintf(out, " = %" PRId64 "\n", *total);
         // A stream that has failed stays failed: stop here, while errno still names the cause.
-        if (std::ferror(out) != 0) {
-            break;
-        }
+        if (std::ferror(out) != 0) { break; }
     }
     return finish(status_ok, out, err);
 }
 
-}  // namespace quorbel
+} // namespace quorbel

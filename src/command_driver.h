@@ -11,6 +11,6 @@ namespace quorbel {
 // Returns the exit status: 0 after the results, 1 after the complaint or a write error, 2 after the usage.
 int run_command(int argc, const char* const argv[], std::FILE* out, std::FILE* err);
 
-}  // namespace quorbel
+} // namespace quorbel
 
 #endif

@@ -18,18 +18,17 @@ namespace {
 
 constexpr std::uint64_t last_bit = std::uint64_t{1} << 63;
 
-std::int64_t count(std::uint64_t mask) noexcept { return std::popcount(mask); }
+// Both are always inlined, so that in the AVX2 path they compile to the popcnt instruction.
+#define QUORBEL_INLINE [[gnu::always_inline]] inline
 
-// Setting bit 5 folds a capital onto its small letter ('M' 0x4D and 'm' 0x6D are both 'm'), and
-// folds nothing else onto a letter.
-constexpr unsigned fold(unsigned char byte) noexcept { return byte | 0x20U; }
+QUORBEL_INLINE std::int64_t count(std::uint64_t mask) noexcept { return std::popcount(mask); }
 
 // What the pairs that start in a block take off the block's letter-by-letter sum. A pair is worth its
 // second letter less its first (CM is 1000 - 100), and each letter was already counted once, so each
 // pair takes back twice the value of its first letter. `opens_c` marks each C before M or D, `opens_x`
 // each X before C or L, `opens_i` each I before X or V.
-std::int64_t pair_discount(std::uint64_t opens_c, std::uint64_t opens_x, std::uint64_t opens_i,
-                           std::uint64_t& first_taken) noexcept
+QUORBEL_INLINE std::int64_t pair_discount(std::uint64_t opens_c, std::uint64_t opens_x, std::uint64_t opens_i,
+                                          std::uint64_t& first_taken) noexcept
 {
     const std::uint64_t starts = greedy_pair_starts(opens_c | opens_x | opens_i, first_taken);
     first_taken = starts >> 63;
@@ -45,7 +44,7 @@ LetterMasks classify_plain(const unsigned char* block) noexcept
 {
     LetterMasks masks{};
     for (std::size_t n = 0; n < block_bytes; ++n) {
-        const unsigned folded = fold(block[n]);
+        const unsigned char folded = fold(block[n]);
         const std::uint64_t bit = std::uint64_t{1} << n;
         masks.m |= folded == 'm' ? bit : 0;
         masks.d |= folded == 'd' ? bit : 0;
@@ -88,17 +87,15 @@ bool add_blocks_by_masks(const unsigned char* at, std::size_t count_left, std::u
 {
     for (; count_left > 0; --count_left, at += block_bytes) {
         const LetterMasks k = classify(at);
-        if ((k.m | k.d | k.c | k.l | k.x | k.v | k.i) != ~std::uint64_t{0}) {
-            return false;
-        }
+        if ((k.m | k.d | k.c | k.l | k.x | k.v | k.i) != ~std::uint64_t{0}) { return false; }
         // Bit n of after_m_or_d is set when byte n + 1 is M or D, and so on; the byte after the
         // block supplies bit 63.
-        const unsigned next = fold(at[block_bytes]);
+        const unsigned char next = fold(at[block_bytes]);
         const std::uint64_t after_m_or_d = (k.m | k.d) >> 1 | (next == 'm' || next == 'd' ? last_bit : 0);
         const std::uint64_t after_c_or_l = (k.c | k.l) >> 1 | (next == 'c' || next == 'l' ? last_bit : 0);
         const std::uint64_t after_x_or_v = (k.x | k.v) >> 1 | (next == 'x' || next == 'v' ? last_bit : 0);
-        total += 1000 * count(k.m) + 500 * count(k.d) + 100 * count(k.c) + 50 * count(k.l) +
-                 10 * count(k.x) + 5 * count(k.v) + count(k.i);
+        total += 1000 * count(k.m) + 500 * count(k.d) + 100 * count(k.c) + 50 * count(k.l) + 10 * count(k.x) +
+                 5 * count(k.v) + count(k.i);
         total -= pair_discount(k.c & after_m_or_d, k.x & after_c_or_l, k.i & after_x_or_v, first_taken);
     }
     return true;
@@ -129,17 +126,17 @@ QUORBEL_AVX2 bool add_blocks_avx2(const unsigned char* at, std::size_t count_lef
                                   std::uint64_t& first_taken_io, std::int64_t& total) noexcept
 {
     // Indexed by the low four bits:      0  1  2  3    4    5  6    7  8    9    A  B  C    D    E  F
-    const __m256i letter = _mm256_setr_epi8(0, 0, 0, 'c', 'd', 0, 'v', 0, 'x', 'i', 0, 0, 'l', 'm', 0, 0,
-                                            0, 0, 0, 'c', 'd', 0, 'v', 0, 'x', 'i', 0, 0, 'l', 'm', 0, 0);
+    const __m256i letter = _mm256_setr_epi8(0, 0, 0, 'c', 'd', 0, 'v', 0, 'x', 'i', 0, 0, 'l', 'm', 0, 0, 0,
+                                            0, 0, 'c', 'd', 0, 'v', 0, 'x', 'i', 0, 0, 'l', 'm', 0, 0);
     // The value split into its low and high byte: m 1000 = 3 * 256 + 232, d 500 = 1 * 256 + 244.
-    const __m256i value_low = _mm256_setr_epi8(0, 0, 0, 100, -12, 0, 5, 0, 10, 1, 0, 0, 50, -24, 0, 0,
-                                               0, 0, 0, 100, -12, 0, 5, 0, 10, 1, 0, 0, 50, -24, 0, 0);
-    const __m256i value_high = _mm256_setr_epi8(0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0,
-                                                0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0);
+    const __m256i value_low = _mm256_setr_epi8(0, 0, 0, 100, -12, 0, 5, 0, 10, 1, 0, 0, 50, -24, 0, 0, 0, 0,
+                                               0, 100, -12, 0, 5, 0, 10, 1, 0, 0, 50, -24, 0, 0);
+    const __m256i value_high = _mm256_setr_epi8(0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 1,
+                                                0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0);
     // One bit per kind of pair, in the byte's top bits where movemask reads them: 0x80 for C, 0x40
     // for X, 0x20 for I. `opener` marks the first letter of a pair, `closer` the second.
-    const __m256i opener = _mm256_setr_epi8(0, 0, 0, -128, 0, 0, 0, 0, 0x40, 0x20, 0, 0, 0, 0, 0, 0,
-                                            0, 0, 0, -128, 0, 0, 0, 0, 0x40, 0x20, 0, 0, 0, 0, 0, 0);
+    const __m256i opener = _mm256_setr_epi8(0, 0, 0, -128, 0, 0, 0, 0, 0x40, 0x20, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                            -128, 0, 0, 0, 0, 0x40, 0x20, 0, 0, 0, 0, 0, 0);
     const __m256i closer = _mm256_setr_epi8(0, 0, 0, 0x40, -128, 0, 0x20, 0, 0x20, 0, 0, 0, 0x40, -128, 0, 0,
                                             0, 0, 0, 0x40, -128, 0, 0x20, 0, 0x20, 0, 0, 0, 0x40, -128, 0, 0);
     const __m256i fold = _mm256_set1_epi8(0x20);
@@ -152,16 +149,17 @@ QUORBEL_AVX2 bool add_blocks_avx2(const unsigned char* at, std::size_t count_lef
     std::uint64_t first_taken = first_taken_io;
     for (; count_left > 0; --count_left, at += block_bytes) {
         std::uint64_t opens_c = 0, opens_x = 0, opens_i = 0;
+#pragma GCC unroll 2
         for (int half = 0; half < 2; ++half) {
             const unsigned char* const part = at + 32 * half;
             const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(part));
             // The same bytes one further on: each byte's look-ahead, up to the byte after the block.
             const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(part + 1));
-            all_letters = _mm256_and_si256(
-                all_letters,
-                _mm256_cmpeq_epi8(_mm256_shuffle_epi8(letter, bytes), _mm256_or_si256(bytes, fold)));
+            all_letters = _mm256_and_si256(all_letters, _mm256_cmpeq_epi8(_mm256_shuffle_epi8(letter, bytes),
+                                                                          _mm256_or_si256(bytes, fold)));
             sum_low = _mm256_add_epi64(sum_low, _mm256_sad_epu8(_mm256_shuffle_epi8(value_low, bytes), zero));
-            sum_high = _mm256_add_epi64(sum_high, _mm256_sad_epu8(_mm256_shuffle_epi8(value_high, bytes), zero));
+            sum_high =
+                _mm256_add_epi64(sum_high, _mm256_sad_epu8(_mm256_shuffle_epi8(value_high, bytes), zero));
             const __m256i opens =
                 _mm256_and_si256(_mm256_shuffle_epi8(opener, bytes), _mm256_shuffle_epi8(closer, next));
             opens_c |= top_bits(opens) << (32 * half);
@@ -170,9 +168,7 @@ QUORBEL_AVX2 bool add_blocks_avx2(const unsigned char* at, std::size_t count_lef
         }
         discount += pair_discount(opens_c, opens_x, opens_i, first_taken);
     }
-    if (_mm256_movemask_epi8(all_letters) != -1) {
-        return false;
-    }
+    if (_mm256_movemask_epi8(all_letters) != -1) { return false; }
     first_taken_io = first_taken;
     total += lanes_sum(sum_low) + 256 * lanes_sum(sum_high) - discount;
     return true;
@@ -187,14 +183,12 @@ bool processor_has_avx2() noexcept
     // The processor may have AVX2 while the system does not save the wide registers.
     unsigned xcr0 = 0, xcr0_high = 0;
     __asm__("xgetbv" : "=a"(xcr0), "=d"(xcr0_high) : "c"(0));
-    if ((xcr0 & 0x6) != 0x6) {
-        return false;
-    }
+    if ((xcr0 & 0x6) != 0x6) { return false; }
     return __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) != 0 && (ebx & bit_AVX2) != 0;
 }
 #endif
 
-}  // namespace
+} // namespace
 
 bool block_path_available(BlockPath path) noexcept
 {
@@ -221,9 +215,7 @@ bool block_path_available(BlockPath path) noexcept
 BlockPath fastest_block_path() noexcept
 {
     for (const BlockPath path : {BlockPath::avx2, BlockPath::sse2}) {
-        if (block_path_available(path)) {
-            return path;
-        }
+        if (block_path_available(path)) { return path; }
     }
     return BlockPath::plain;
 }
@@ -242,4 +234,4 @@ bool add_blocks(BlockPath path, const unsigned char* blocks, std::size_t count_l
     }
 }
 
-}  // namespace quorbel::detail
+} // namespace quorbel::detail

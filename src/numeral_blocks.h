@@ -11,6 +11,10 @@ namespace quorbel::detail {
 
 inline constexpr std::size_t block_bytes = 64;
 
+// Setting bit 5 gives a capital and its small letter one code: 'M' (0x4D) and 'm' (0x6D) both become
+// 'm'. Only those two bytes fold to 'm', so comparing folded bytes never lets anything else in.
+constexpr unsigned char fold(unsigned char byte) noexcept { return static_cast<unsigned char>(byte | 0x20U); }
+
 inline constexpr std::uint64_t even_bits = 0x5555'5555'5555'5555;
 
 // Which of the positions in `opens` start a pair, read greedily from the left as one letter at a time
@@ -51,13 +55,13 @@ BlockPath fastest_block_path() noexcept;
 // less its second's. The byte after the last block must be readable (at worst the terminator): it is
 // the last letter's look-ahead, and the caller checks it. `first_taken` carries a pair across blocks,
 // in and out: on the way out it is 1 when the last letter opened a pair with the byte after it.
-bool add_blocks(BlockPath path, const unsigned char* blocks, std::size_t count,
-                std::uint64_t& first_taken, std::int64_t& total) noexcept;
+bool add_blocks(BlockPath path, const unsigned char* blocks, std::size_t count, std::uint64_t& first_taken,
+                std::int64_t& total) noexcept;
 
 // numeral_value, but a block at a time from the first byte on (numeral_value itself reads the first
 // 64 letters one at a time): for comparing each path with the bytewise reading on short texts.
 std::optional<std::int64_t> numeral_value_by_blocks(const char* text, BlockPath path) noexcept;
 
-}  // namespace quorbel::detail
+} // namespace quorbel::detail
 
 #endif

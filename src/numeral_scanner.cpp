@@ -7,47 +7,51 @@
 namespace quorbel {
 namespace {
 
-// Setting bit 5 gives a capital and its small letter one code: 'M' (0x4D) and 'm' (0x6D) both become
-// 'm'. Only those two bytes fold to 'm', so comparing folded bytes never lets anything else in.
-constexpr unsigned char fold(unsigned char byte) noexcept { return byte | 0x20U; }
+using detail::fold;
 
 const unsigned char* as_bytes(const char* text) noexcept
 {
     return reinterpret_cast<const unsigned char*>(text);
 }
 
+// The value of a letter that can open a pair, read with the letter after it: the pair's value when
+// `next` is one of its two partners, and then `at` steps over the partner; else its value alone.
+constexpr std::int64_t pair_or_alone(unsigned char next, char first_partner, std::int64_t first_pair,
+                                     char second_partner, std::int64_t second_pair, std::int64_t alone,
+                                     const unsigned char*& at) noexcept
+{
+    if (next == first_partner) {
+        ++at;
+        return first_pair;
+    }
+    if (next == second_partner) {
+        ++at;
+        return second_pair;
+    }
+    return alone;
+}
+
 // Adds the letters and pairs from `at` to `total` until the terminator, or until `budget` bytes are
 // read (a pair that starts inside the budget is read whole). Returns where it stopped, or nullptr at a
 // character outside the letter table.
-const unsigned char* scan_bytewise(const unsigned char* at, std::size_t budget,
-                                   std::int64_t& total) noexcept
+const unsigned char* scan_bytewise(const unsigned char* at, std::size_t budget, std::int64_t& total) noexcept
 {
+    std::int64_t sum = total; // a local, so that it can stay in a register
     for (const unsigned char* const start = at; *at != 0 && std::size_t(at - start) < budget; ++at) {
         // at[1] is always readable: at worst it is the terminator, which matches no letter.
         const unsigned char next = fold(at[1]);
         switch (fold(*at)) {
-        case 'm': total += 1000; break;
-        case 'd': total += 500; break;
-        case 'l': total += 50; break;
-        case 'v': total += 5; break;
-        case 'c':
-            if (next == 'm') { total += 900; ++at; }
-            else if (next == 'd') { total += 400; ++at; }
-            else { total += 100; }
-            break;
-        case 'x':
-            if (next == 'c') { total += 90; ++at; }
-            else if (next == 'l') { total += 40; ++at; }
-            else { total += 10; }
-            break;
-        case 'i':
-            if (next == 'x') { total += 9; ++at; }
-            else if (next == 'v') { total += 4; ++at; }
-            else { total += 1; }
-            break;
+        case 'm': sum += 1000; break;
+        case 'd': sum += 500; break;
+        case 'c': sum += pair_or_alone(next, 'm', 900, 'd', 400, 100, at); break;
+        case 'l': sum += 50; break;
+        case 'x': sum += pair_or_alone(next, 'c', 90, 'l', 40, 10, at); break;
+        case 'v': sum += 5; break;
+        case 'i': sum += pair_or_alone(next, 'x', 9, 'v', 4, 1, at); break;
         default: return nullptr;
         }
     }
+    total = sum;
     return at;
 }
 
@@ -78,12 +82,10 @@ bool scan_blocks(const unsigned char* at, detail::BlockPath path, std::int64_t& 
     for (;;) {
         const std::size_t length = strnlen(reinterpret_cast<const char*>(at), chunk_bytes);
         const std::size_t blocks = length / detail::block_bytes;
-        if (!detail::add_blocks(path, at, blocks, first_taken, total)) {
-            return false;
-        }
+        if (!detail::add_blocks(path, at, blocks, first_taken, total)) { return false; }
         at += blocks * detail::block_bytes;
         if (length < chunk_bytes) {
-            break;  // the terminator is in this chunk, fewer than 64 bytes on
+            break; // the terminator is in this chunk, fewer than 64 bytes on
         }
     }
     if (first_taken != 0) {
@@ -91,22 +93,18 @@ bool scan_blocks(const unsigned char* at, detail::BlockPath path, std::int64_t& 
         // at its pair value less the second's, so this one still adds its own value, and cannot open
         // a pair of its own.
         const std::int64_t second = value_alone(*at++);
-        if (second == 0) {
-            return false;
-        }
+        if (second == 0) { return false; }
         total += second;
     }
     return scan_bytewise(at, SIZE_MAX, total) != nullptr;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::int64_t> numeral_value_bytewise(const char* text) noexcept
 {
     std::int64_t total = 0;
-    if (scan_bytewise(as_bytes(text), SIZE_MAX, total) == nullptr) {
-        return std::nullopt;
-    }
+    if (scan_bytewise(as_bytes(text), SIZE_MAX, total) == nullptr) { return std::nullopt; }
     return total;
 }
 
@@ -115,8 +113,7 @@ std::optional<std::int64_t> numeral_value(const char* text) noexcept
     // Most numerals are short: read them one letter at a time, with no set-up cost at all.
     std::int64_t total = 0;
     const unsigned char* const rest = scan_bytewise(as_bytes(text), detail::block_bytes, total);
-    if (rest == nullptr ||
-        (*rest != 0 && !scan_blocks(rest, detail::fastest_block_path(), total))) {
+    if (rest == nullptr || (*rest != 0 && !scan_blocks(rest, detail::fastest_block_path(), total))) {
         return std::nullopt;
     }
     return total;
@@ -127,12 +124,10 @@ namespace detail {
 std::optional<std::int64_t> numeral_value_by_blocks(const char* text, BlockPath path) noexcept
 {
     std::int64_t total = 0;
-    if (!scan_blocks(as_bytes(text), path, total)) {
-        return std::nullopt;
-    }
+    if (!scan_blocks(as_bytes(text), path, total)) { return std::nullopt; }
     return total;
 }
 
-}  // namespace detail
+} // namespace detail
 
-}  // namespace quorbel
+} // namespace quorbel

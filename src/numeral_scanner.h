@@ -16,6 +16,6 @@ std::optional<std::int64_t> numeral_value(const char* text) noexcept;
 // The same answer, read one letter at a time: the plain reference for numeral_value.
 std::optional<std::int64_t> numeral_value_bytewise(const char* text) noexcept;
 
-}  // namespace quorbel
+} // namespace quorbel
 
 #endif

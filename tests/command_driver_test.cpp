@@ -29,7 +29,7 @@ Outcome run(const std::vector<const char*>& argv)
     std::FILE* out = open_memstream(&out_text, &out_size);
     std::FILE* err = open_memstream(&err_text, &err_size);
     std::vector<const char*> terminated = argv;
-    terminated.push_back(nullptr);  // as the platform delivers it
+    terminated.push_back(nullptr); // as the platform delivers it
     const int status = quorbel::run_command(static_cast<int>(argv.size()), terminated.data(), out, err);
     std::fclose(out);
     std::fclose(err);
@@ -41,7 +41,7 @@ Outcome run(const std::vector<const char*>& argv)
 
 struct DriverCase {
     const char* name;
-    std::vector<const char*> arguments;  // after the program name
+    std::vector<const char*> arguments; // after the program name
     std::string out;
     int status;
 };
@@ -124,4 +124,4 @@ TEST(Driver, WriteErrorGivesStatusOneAndOneDiagnostic)
     EXPECT_EQ(diagnostic, "quorbel: write error: No space left on device\n");
 }
 
-}  // namespace
+} // namespace

@@ -14,7 +14,7 @@ using quorbel::numeral_value;
 struct ScanCase {
     const char* name;
     const char* text;
-    std::optional<std::int64_t> total;  // nullopt: the text must be rejected
+    std::optional<std::int64_t> total; // nullopt: the text must be rejected
 };
 
 const ScanCase scan_cases[] = {
@@ -164,4 +164,4 @@ TEST(Total, GoesBeyond32BitsWithoutOverflow)
     EXPECT_EQ(numeral_value(many_m.c_str()), std::int64_t{2'147'484'000});
 }
 
-}  // namespace
+} // namespace

@@ -17,7 +17,7 @@ namespace {
 enum class Stdout { captured, dev_full, closed };
 
 struct Outcome {
-    int status;  // exit status, or 128 + signal number as a shell reports it
+    int status; // exit status, or 128 + signal number as a shell reports it
     std::string out;
     std::string err;
 };
@@ -79,8 +79,12 @@ struct ProcessCase {
 const ProcessCase process_cases[] = {
     {"converts", {"MCMXCIV"}, Stdout::captured, "MCMXCIV = 1994\n", "", 0},
     {"usage", {}, Stdout::captured, usage_line, "", 2},
-    {"complaint_after_earlier_lines", {"xiv", "MMX2", "X"}, Stdout::captured,
-     std::string("XIV = 14\n") + complaint_line, "", 1},
+    {"complaint_after_earlier_lines",
+     {"xiv", "MMX2", "X"},
+     Stdout::captured,
+     std::string("XIV = 14\n") + complaint_line,
+     "",
+     1},
     {"results_to_full_disk", {"MCMXCIV", "X"}, Stdout::dev_full, "", full_disk_line, 1},
     {"usage_to_full_disk", {}, Stdout::dev_full, "", full_disk_line, 1},
     {"complaint_to_full_disk", {"Q"}, Stdout::dev_full, "", full_disk_line, 1},
@@ -107,11 +111,11 @@ TEST(Quorbel, LargestSingleArgumentIsShownWhole)
 {
     // Linux refuses a single argument of 128 KiB or more; this is the longest it passes.
     std::string numeral(131'071, 'x');
-    numeral[0] = 'I';  // IX, then 131,069 tens
+    numeral[0] = 'I'; // IX, then 131,069 tens
     const Outcome outcome = run_quorbel({numeral});
     EXPECT_EQ(outcome.out, "IX" + std::string(131'069, 'X') + " = 1310699\n");
     EXPECT_EQ(outcome.err, "");
     EXPECT_EQ(outcome.status, 0);
 }
 
-}  // namespace
+} // namespace
