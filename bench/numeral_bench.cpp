@@ -62,9 +62,18 @@ const std::vector<std::string>& standard_numerals()
 
 using Reader = std::size_t (*)(const char*);
 
-std::size_t read_fast(const char* text) { return std::size_t(*quorbel::numeral_value(text)); }
-std::size_t read_bytewise(const char* text) { return std::size_t(*quorbel::numeral_value_bytewise(text)); }
-std::size_t read_strlen(const char* text) { return std::strlen(text); }
+std::size_t read_fast(const char* text)
+{
+    return std::size_t(*quorbel::numeral_value(text));
+}
+std::size_t read_bytewise(const char* text)
+{
+    return std::size_t(*quorbel::numeral_value_bytewise(text));
+}
+std::size_t read_strlen(const char* text)
+{
+    return std::strlen(text);
+}
 
 void over_text(benchmark::State& state, const std::string& text, Reader read)
 {

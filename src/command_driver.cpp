@@ -28,13 +28,17 @@ void write_in_capitals(const char* numeral, std::FILE* out)
             used = 0;
         }
     }
-    std::fwrite(chunk, 1, used, out);
+    if (used != 0) {
+        std::fwrite(chunk, 1, used, out);
+    }
 }
 
 // Delivers what is still buffered and turns any failed write into status 1 and one line on `err`.
 int finish(int status, std::FILE* out, std::FILE* err)
 {
-    if (std::fflush(out) == 0 && std::ferror(out) == 0) { return status; }
+    if (std::fflush(out) == 0 && std::ferror(out) == 0) {
+        return status;
+    }
     std::fprintf(err, "quorbel: write error: %s\n", std::strerror(errno));
     return status_write_error;
 }
@@ -56,7 +60,9 @@ int run_command(int argc, const char* const argv[], std::FILE* out, std::FILE* e
         write_in_capitals(argv[i], out);
         std::fprintf(out, " = %" PRId64 "\n", *total);
         // A stream that has failed stays failed: stop here, while errno still names the cause.
-        if (std::ferror(out) != 0) { break; }
+        if (std::ferror(out) != 0) {
+            break;
+        }
     }
     return finish(status_ok, out, err);
 }

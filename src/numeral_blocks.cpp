@@ -21,7 +21,10 @@ constexpr std::uint64_t last_bit = std::uint64_t{1} << 63;
 // Both are always inlined, so that in the AVX2 path they compile to the popcnt instruction.
 #define QUORBEL_INLINE [[gnu::always_inline]] inline
 
-QUORBEL_INLINE std::int64_t count(std::uint64_t mask) noexcept { return std::popcount(mask); }
+QUORBEL_INLINE std::int64_t count(std::uint64_t mask) noexcept
+{
+    return std::popcount(mask);
+}
 
 // What the pairs that start in a block take off the block's letter-by-letter sum. A pair is worth its
 // second letter less its first (CM is 1000 - 100), and each letter was already counted once, so each
@@ -61,7 +64,7 @@ LetterMasks classify_plain(const unsigned char* block) noexcept
 LetterMasks classify_sse2(const unsigned char* block) noexcept
 {
     LetterMasks masks{};
-    for (int part = 0; part < 4; ++part) {
+    for (std::size_t part = 0; part < 4; ++part) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * part));
         const __m128i folded = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
         const auto where = [folded, part](char letter) {
@@ -87,7 +90,9 @@ bool add_blocks_by_masks(const unsigned char* at, std::size_t count_left, std::u
 {
     for (; count_left > 0; --count_left, at += block_bytes) {
         const LetterMasks k = classify(at);
-        if ((k.m | k.d | k.c | k.l | k.x | k.v | k.i) != ~std::uint64_t{0}) { return false; }
+        if ((k.m | k.d | k.c | k.l | k.x | k.v | k.i) != ~std::uint64_t{0}) {
+            return false;
+        }
         // Bit n of after_m_or_d is set when byte n + 1 is M or D, and so on; the byte after the
         // block supplies bit 63.
         const unsigned char next = fold(at[block_bytes]);
@@ -150,7 +155,7 @@ QUORBEL_AVX2 bool add_blocks_avx2(const unsigned char* at, std::size_t count_lef
     for (; count_left > 0; --count_left, at += block_bytes) {
         std::uint64_t opens_c = 0, opens_x = 0, opens_i = 0;
 #pragma GCC unroll 2
-        for (int half = 0; half < 2; ++half) {
+        for (std::size_t half = 0; half < 2; ++half) {
             const unsigned char* const part = at + 32 * half;
             const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(part));
             // The same bytes one further on: each byte's look-ahead, up to the byte after the block.
@@ -168,7 +173,9 @@ QUORBEL_AVX2 bool add_blocks_avx2(const unsigned char* at, std::size_t count_lef
         }
         discount += pair_discount(opens_c, opens_x, opens_i, first_taken);
     }
-    if (_mm256_movemask_epi8(all_letters) != -1) { return false; }
+    if (_mm256_movemask_epi8(all_letters) != -1) {
+        return false;
+    }
     first_taken_io = first_taken;
     total += lanes_sum(sum_low) + 256 * lanes_sum(sum_high) - discount;
     return true;
@@ -183,9 +190,33 @@ bool processor_has_avx2() noexcept
     // The processor may have AVX2 while the system does not save the wide registers.
     unsigned xcr0 = 0, xcr0_high = 0;
     __asm__("xgetbv" : "=a"(xcr0), "=d"(xcr0_high) : "c"(0));
-    if ((xcr0 & 0x6) != 0x6) { return false; }
+    if ((xcr0 & 0x6) != 0x6) {
+        return false;
+    }
     return __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) != 0 && (ebx & bit_AVX2) != 0;
 }
+
+bool avx2_usable() noexcept
+{
+    // Asked once; a plain atomic rather than a function-local static keeps it free of guards.
+    enum : int { unknown, absent, present };
+    static std::atomic<int> avx2{unknown};
+    if (avx2.load(std::memory_order_relaxed) == unknown) {
+        avx2.store(processor_has_avx2() ? present : absent, std::memory_order_relaxed);
+    }
+    return avx2.load(std::memory_order_relaxed) == present;
+}
+#else
+bool avx2_usable() noexcept
+{
+    return false;
+}
+#endif
+
+#if defined(__SSE2__)
+constexpr bool sse2_built = true;
+#else
+constexpr bool sse2_built = false;
 #endif
 
 } // namespace
@@ -194,28 +225,18 @@ bool block_path_available(BlockPath path) noexcept
 {
     switch (path) {
     case BlockPath::plain: return true;
-#if defined(__SSE2__)
-    case BlockPath::sse2: return true;
-#endif
-#if defined(QUORBEL_HAVE_AVX2_PATH)
-    case BlockPath::avx2: {
-        // Asked once; a plain atomic rather than a function-local static keeps it free of guards.
-        enum : int { unknown, absent, present };
-        static std::atomic<int> avx2{unknown};
-        if (avx2.load(std::memory_order_relaxed) == unknown) {
-            avx2.store(processor_has_avx2() ? present : absent, std::memory_order_relaxed);
-        }
-        return avx2.load(std::memory_order_relaxed) == present;
+    case BlockPath::sse2: return sse2_built;
+    case BlockPath::avx2: return avx2_usable();
     }
-#endif
-    default: return false;
-    }
+    return false;
 }
 
 BlockPath fastest_block_path() noexcept
 {
     for (const BlockPath path : {BlockPath::avx2, BlockPath::sse2}) {
-        if (block_path_available(path)) { return path; }
+        if (block_path_available(path)) {
+            return path;
+        }
     }
     return BlockPath::plain;
 }

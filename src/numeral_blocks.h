@@ -13,7 +13,10 @@ inline constexpr std::size_t block_bytes = 64;
 
 // Setting bit 5 gives a capital and its small letter one code: 'M' (0x4D) and 'm' (0x6D) both become
 // 'm'. Only those two bytes fold to 'm', so comparing folded bytes never lets anything else in.
-constexpr unsigned char fold(unsigned char byte) noexcept { return static_cast<unsigned char>(byte | 0x20U); }
+constexpr unsigned char fold(unsigned char byte) noexcept
+{
+    return static_cast<unsigned char>(byte | 0x20U);
+}
 
 inline constexpr std::uint64_t even_bits = 0x5555'5555'5555'5555;
 

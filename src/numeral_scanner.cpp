@@ -16,9 +16,9 @@ const unsigned char* as_bytes(const char* text) noexcept
 
 // The value of a letter that can open a pair, read with the letter after it: the pair's value when
 // `next` is one of its two partners, and then `at` steps over the partner; else its value alone.
-constexpr std::int64_t pair_or_alone(unsigned char next, char first_partner, std::int64_t first_pair,
-                                     char second_partner, std::int64_t second_pair, std::int64_t alone,
-                                     const unsigned char*& at) noexcept
+constexpr std::int64_t pair_or_alone(unsigned char next, unsigned char first_partner, std::int64_t first_pair,
+                                     unsigned char second_partner, std::int64_t second_pair,
+                                     std::int64_t alone, const unsigned char*& at) noexcept
 {
     if (next == first_partner) {
         ++at;
@@ -82,7 +82,9 @@ bool scan_blocks(const unsigned char* at, detail::BlockPath path, std::int64_t& 
     for (;;) {
         const std::size_t length = strnlen(reinterpret_cast<const char*>(at), chunk_bytes);
         const std::size_t blocks = length / detail::block_bytes;
-        if (!detail::add_blocks(path, at, blocks, first_taken, total)) { return false; }
+        if (!detail::add_blocks(path, at, blocks, first_taken, total)) {
+            return false;
+        }
         at += blocks * detail::block_bytes;
         if (length < chunk_bytes) {
             break; // the terminator is in this chunk, fewer than 64 bytes on
@@ -93,7 +95,9 @@ bool scan_blocks(const unsigned char* at, detail::BlockPath path, std::int64_t& 
         // at its pair value less the second's, so this one still adds its own value, and cannot open
         // a pair of its own.
         const std::int64_t second = value_alone(*at++);
-        if (second == 0) { return false; }
+        if (second == 0) {
+            return false;
+        }
         total += second;
     }
     return scan_bytewise(at, SIZE_MAX, total) != nullptr;
@@ -104,7 +108,9 @@ bool scan_blocks(const unsigned char* at, detail::BlockPath path, std::int64_t& 
 std::optional<std::int64_t> numeral_value_bytewise(const char* text) noexcept
 {
     std::int64_t total = 0;
-    if (scan_bytewise(as_bytes(text), SIZE_MAX, total) == nullptr) { return std::nullopt; }
+    if (scan_bytewise(as_bytes(text), SIZE_MAX, total) == nullptr) {
+        return std::nullopt;
+    }
     return total;
 }
 
@@ -124,7 +130,9 @@ namespace detail {
 std::optional<std::int64_t> numeral_value_by_blocks(const char* text, BlockPath path) noexcept
 {
     std::int64_t total = 0;
-    if (!scan_blocks(as_bytes(text), path, total)) { return std::nullopt; }
+    if (!scan_blocks(as_bytes(text), path, total)) {
+        return std::nullopt;
+    }
     return total;
 }
 

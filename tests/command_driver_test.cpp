@@ -62,7 +62,10 @@ const DriverCase driver_cases[] = {
 };
 
 // Names the row in test listings instead of dumping its bytes.
-void PrintTo(const DriverCase& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const DriverCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class DriverTable : public testing::TestWithParam<DriverCase> {};
 

@@ -52,7 +52,9 @@ std::vector<BlockPath> available_paths()
 {
     std::vector<BlockPath> paths;
     for (const BlockPath path : {BlockPath::plain, BlockPath::sse2, BlockPath::avx2}) {
-        if (quorbel::detail::block_path_available(path)) { paths.push_back(path); }
+        if (quorbel::detail::block_path_available(path)) {
+            paths.push_back(path);
+        }
     }
     return paths;
 }
@@ -91,11 +93,15 @@ TEST_P(BlockPathTest, EveryPatternUpToSixAcrossABlockEnd)
             const auto actual = numeral_value_by_blocks(text.c_str(), GetParam());
             const bool agree = actual.has_value() == pattern_total.has_value() &&
                                (!actual || *actual == *pattern_total + 1000 * filler);
-            if (!agree) { FAIL() << "pattern=" << text.substr(filler); }
+            if (!agree) {
+                FAIL() << "pattern=" << text.substr(filler);
+            }
             more = false;
             for (int n = 0; n < length && !more; ++n) {
                 more = ++digits[std::size_t(n)] < symbol_count;
-                if (!more) { digits[std::size_t(n)] = 0; }
+                if (!more) {
+                    digits[std::size_t(n)] = 0;
+                }
             }
         }
     }
@@ -117,7 +123,9 @@ TEST_P(BlockPathTest, RandomTextsAroundBlockAndChunkBoundaries)
             }
             std::vector<std::size_t> plant_at = {0, length - 1, length / 2};
             for (const std::size_t boundary : {63, 64, 127, 128, 16383, 16384}) {
-                if (boundary < length) { plant_at.push_back(boundary); }
+                if (boundary < length) {
+                    plant_at.push_back(boundary);
+                }
             }
             plant_at.push_back(std::uniform_int_distribution<std::size_t>(0, length - 1)(random));
 
@@ -144,5 +152,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, BlockPathTest, testing::ValuesIn(available_paths
 } // namespace
 
 namespace quorbel::detail {
-void PrintTo(BlockPath path, std::ostream* os) { *os << path_name(path); }
+void PrintTo(BlockPath path, std::ostream* os)
+{
+    *os << path_name(path);
+}
 } // namespace quorbel::detail

@@ -96,7 +96,10 @@ const ScanCase scan_cases[] = {
 };
 
 // Names the row in test listings instead of dumping its bytes.
-void PrintTo(const ScanCase& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ScanCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class ScanTable : public testing::TestWithParam<ScanCase> {};
 

@@ -1,6 +1,8 @@
 // Runs the built command as a real process: what only a process shows (exit status, the two streams,
-// a standard output that cannot be written).
+// a standard output that cannot be written, the platform's limits on arguments).
 #include <gtest/gtest.h>
+
+#include "numeral_scanner.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -8,13 +10,14 @@
 
 #include <csignal>
 #include <cstdio>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-enum class Stdout { captured, dev_full, closed };
+enum class Stdout { captured, dev_full, closed, pipe_without_reader };
 
 struct Outcome {
     int status; // exit status, or 128 + signal number as a shell reports it
@@ -43,16 +46,29 @@ Outcome run_quorbel(const std::vector<std::string>& arguments, Stdout where = St
     }
     argv.push_back(nullptr);
 
+    int pipe_ends[2] = {-1, -1};
+    if (where == Stdout::pipe_without_reader) {
+        EXPECT_EQ(pipe(pipe_ends), 0);
+        close(pipe_ends[0]);
+    }
+    char* const no_environment[] = {nullptr};
+
     const pid_t pid = fork();
     if (pid == 0) {
         switch (where) {
         case Stdout::captured: dup2(fileno(out), STDOUT_FILENO); break;
         case Stdout::dev_full: dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO); break;
         case Stdout::closed: close(STDOUT_FILENO); break;
+        case Stdout::pipe_without_reader: dup2(pipe_ends[1], STDOUT_FILENO); break;
         }
         dup2(fileno(err), STDERR_FILENO);
-        execv(argv[0], argv.data());
+        // As a shell would start it, whatever the test runner does with SIGPIPE.
+        signal(SIGPIPE, SIG_DFL);
+        execve(argv[0], argv.data(), no_environment);
         _exit(127);
+    }
+    if (pipe_ends[1] != -1) {
+        close(pipe_ends[1]);
     }
     int wait_status = 0;
     waitpid(pid, &wait_status, 0);
@@ -66,6 +82,7 @@ Outcome run_quorbel(const std::vector<std::string>& arguments, Stdout where = St
 constexpr char usage_line[] = "Useage: quorbel roman numeral [roman numeral...]\n";
 constexpr char complaint_line[] = "All Characters must be 'M', 'D', 'C', 'L', 'X', 'V', or 'I'\n";
 constexpr char full_disk_line[] = "quorbel: write error: No space left on device\n";
+constexpr char closed_line[] = "quorbel: write error: Bad file descriptor\n";
 
 struct ProcessCase {
     const char* name;
@@ -88,10 +105,18 @@ const ProcessCase process_cases[] = {
     {"results_to_full_disk", {"MCMXCIV", "X"}, Stdout::dev_full, "", full_disk_line, 1},
     {"usage_to_full_disk", {}, Stdout::dev_full, "", full_disk_line, 1},
     {"complaint_to_full_disk", {"Q"}, Stdout::dev_full, "", full_disk_line, 1},
+    {"results_to_closed_stdout", {"MCMXCIV"}, Stdout::closed, "", closed_line, 1},
+    {"usage_to_closed_stdout", {}, Stdout::closed, "", closed_line, 1},
+    {"complaint_to_closed_stdout", {"Q"}, Stdout::closed, "", closed_line, 1},
+    // The platform's default for a reader that has gone: the process ends by SIGPIPE, saying nothing.
+    {"results_into_broken_pipe", {"MCMXCIV", "X"}, Stdout::pipe_without_reader, "", "", 128 + SIGPIPE},
 };
 
 // Names the row in test listings instead of dumping its bytes.
-void PrintTo(const ProcessCase& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ProcessCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class ProcessTable : public testing::TestWithParam<ProcessCase> {};
 

@@ -1,0 +1,83 @@
+// The command driver on any argument vector: the input split at its zero bytes into arguments. The
+// output must be, line by line, each accepted argument in capitals, " = " and its total, and at the
+// first rejected argument the complaint and nothing after it; the status must match.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "command_driver.h"
+#include "numeral_scanner.h"
+
+namespace {
+
+std::string in_capitals(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return text;
+}
+
+// What the command must write and return, built from the bytewise reading.
+int expected_run(const std::vector<std::string>& arguments, std::string& out)
+{
+    if (arguments.empty()) {
+        out = "Useage: quorbel roman numeral [roman numeral...]\n";
+        return 2;
+    }
+    for (const std::string& argument : arguments) {
+        const auto total = quorbel::numeral_value_bytewise(argument.c_str());
+        if (!total) {
+            out += "All Characters must be 'M', 'D', 'C', 'L', 'X', 'V', or 'I'\n";
+            return 1;
+        }
+        out += in_capitals(argument) + " = " + std::to_string(*total) + "\n";
+    }
+    return 0;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    std::vector<std::string> arguments;
+    const auto* bytes = reinterpret_cast<const char*>(data);
+    for (std::size_t start = 0; start <= size && size > 0;) {
+        std::size_t end = start;
+        while (end < size && bytes[end] != '\0') {
+            ++end;
+        }
+        arguments.emplace_back(bytes + start, end - start);
+        start = end + 1;
+    }
+    std::vector<const char*> argv{"quorbel"};
+    for (const std::string& argument : arguments) {
+        argv.push_back(argument.c_str());
+    }
+    argv.push_back(nullptr);
+
+    char* out_text = nullptr;
+    char* err_text = nullptr;
+    std::size_t out_size = 0;
+    std::size_t err_size = 0;
+    std::FILE* out = open_memstream(&out_text, &out_size);
+    std::FILE* err = open_memstream(&err_text, &err_size);
+    const int status = quorbel::run_command(static_cast<int>(argv.size() - 1), argv.data(), out, err);
+    std::fclose(out);
+    std::fclose(err);
+    const std::string written(out_text, out_size);
+    const std::string complained(err_text, err_size);
+    std::free(out_text);
+    std::free(err_text);
+
+    std::string expected;
+    if (status != expected_run(arguments, expected) || written != expected || !complained.empty()) {
+        __builtin_trap();
+    }
+    return 0;
+}
