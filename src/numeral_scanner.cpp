@@ -125,7 +125,19 @@ std::optional<std::int64_t> numeral_value(const char* text) noexcept
     return total;
 }
 
-namespace detail {
+} // namespace quorbel
+
+int quorbel_numeral_value(const char* text, int64_t* total)
+{
+    const auto value = quorbel::numeral_value(text);
+    if (!value) {
+        return -1;
+    }
+    *total = *value;
+    return 0;
+}
+
+namespace quorbel::detail {
 
 std::optional<std::int64_t> numeral_value_by_blocks(const char* text, BlockPath path) noexcept
 {
@@ -136,6 +148,4 @@ std::optional<std::int64_t> numeral_value_by_blocks(const char* text, BlockPath 
     return total;
 }
 
-} // namespace detail
-
-} // namespace quorbel
+} // namespace quorbel::detail

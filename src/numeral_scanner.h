@@ -1,7 +1,10 @@
-// Reading of one Roman numeral as plain arithmetic.
+// Reading of one Roman numeral as plain arithmetic, for C++ and, through one function, for C.
 #ifndef QUORBEL_NUMERAL_SCANNER_H
 #define QUORBEL_NUMERAL_SCANNER_H
 
+#include <stdint.h>
+
+#ifdef __cplusplus
 #include <cstdint>
 #include <optional>
 
@@ -17,5 +20,16 @@ std::optional<std::int64_t> numeral_value(const char* text) noexcept;
 std::optional<std::int64_t> numeral_value_bytewise(const char* text) noexcept;
 
 } // namespace quorbel
+
+extern "C" {
+#endif
+
+// numeral_value for C: stores the total of `text` in `*total` and returns 0, or returns -1 and
+// leaves `*total` as it was when the text holds a character outside the seven letters.
+int quorbel_numeral_value(const char* text, int64_t* total);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif
