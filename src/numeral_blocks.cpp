@@ -1,5 +1,6 @@
 #include "numeral_blocks.h"
 
+#include <array>
 #include <atomic>
 #include <bit>
 
@@ -114,6 +115,68 @@ QUORBEL_AVX2 std::uint64_t top_bits(__m256i bytes) noexcept
     return std::uint64_t(unsigned(_mm256_movemask_epi8(bytes)));
 }
 
+// What the AVX2 path looks up for a letter. Pairs are told apart by one bit each, placed in a byte's
+// top three bits where movemask reads them.
+constexpr int c_pair = 0x80;
+constexpr int x_pair = 0x40;
+constexpr int i_pair = 0x20;
+
+struct LetterFacts {
+    int letter; // folded
+    int value;
+    int opens;  // the pair it can open, if any
+    int closes; // the pair it can close, if any
+};
+
+// clang-format off
+constexpr LetterFacts letter_facts[] = {
+    // letter  value   opens   closes
+    {'m',      1000,   0,      c_pair},
+    {'d',      500,    0,      c_pair},
+    {'c',      100,    c_pair, x_pair},
+    {'l',      50,     0,      x_pair},
+    {'x',      10,     x_pair, i_pair},
+    {'v',      5,      0,      i_pair},
+    {'i',      1,      i_pair, 0},
+};
+// clang-format on
+
+constexpr bool low_bits_tell_letters_apart() noexcept
+{
+    unsigned seen = 0;
+    for (const LetterFacts& facts : letter_facts) {
+        const unsigned bit = 1U << (facts.letter & 0x0F);
+        if ((seen & bit) != 0) {
+            return false;
+        }
+        seen |= bit;
+    }
+    return true;
+}
+static_assert(low_bits_tell_letters_apart());
+
+// A 16-entry table indexed by the low four bits of a letter: `field` of each letter, 0 elsewhere.
+template <typename Field> constexpr std::array<char, 16> by_low_bits(Field field) noexcept
+{
+    std::array<char, 16> entries{};
+    for (const LetterFacts& facts : letter_facts) {
+        entries[std::size_t(facts.letter & 0x0F)] = static_cast<char>(field(facts));
+    }
+    return entries;
+}
+
+constexpr auto letter_table = by_low_bits([](const LetterFacts& f) { return f.letter; });
+constexpr auto value_low_table = by_low_bits([](const LetterFacts& f) { return f.value % 256; });
+constexpr auto value_high_table = by_low_bits([](const LetterFacts& f) { return f.value / 256; });
+constexpr auto opener_table = by_low_bits([](const LetterFacts& f) { return f.opens; });
+constexpr auto closer_table = by_low_bits([](const LetterFacts& f) { return f.closes; });
+
+// The same 16 entries in both 128-bit lanes, since vpshufb looks up within each lane.
+QUORBEL_AVX2 __m256i table(const std::array<char, 16>& entries) noexcept
+{
+    return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(entries.data())));
+}
+
 QUORBEL_AVX2 std::int64_t lanes_sum(__m256i lanes) noexcept
 {
     alignas(32) std::int64_t parts[4];
@@ -122,28 +185,19 @@ QUORBEL_AVX2 std::int64_t lanes_sum(__m256i lanes) noexcept
 }
 
 // The seven folded letters differ in their low four bits (m 0x6D, d 0x64, c 0x63, l 0x6C, x 0x78,
-// v 0x76, i 0x69), so one table look-up on those bits (vpshufb) tells everything about a letter: which
-// letter it must be, its value, whether it opens a pair or ends one. vpshufb reads only the low four
-// bits of each byte, and gives 0 for a byte of 128 or above, so the bytes serve as indexes unmasked.
-// For a byte that is no letter the look-ups give nonsense, but then the text fails the letter check
-// (here, or for the byte after the last block, in the caller) and nothing else counts.
+// v 0x76, i 0x69), so a table look-up on those bits (vpshufb) tells everything about a letter: which
+// letter it must be, its value in two bytes (m 1000 = 3 * 256 + 232), the pair it opens or closes. vpshufb
+// reads only the low four bits of each byte, and gives 0 for a byte of 128 or above, so the bytes serve as
+// indexes unmasked. For a byte that is no letter the look-ups give nonsense, but then the text fails the
+// letter check (here, or for the byte after the last block, in the caller) and nothing else counts.
 QUORBEL_AVX2 bool add_blocks_avx2(const unsigned char* at, std::size_t count_left,
                                   std::uint64_t& first_taken_io, std::int64_t& total) noexcept
 {
-    // Indexed by the low four bits:      0  1  2  3    4    5  6    7  8    9    A  B  C    D    E  F
-    const __m256i letter = _mm256_setr_epi8(0, 0, 0, 'c', 'd', 0, 'v', 0, 'x', 'i', 0, 0, 'l', 'm', 0, 0, 0,
-                                            0, 0, 'c', 'd', 0, 'v', 0, 'x', 'i', 0, 0, 'l', 'm', 0, 0);
-    // The value split into its low and high byte: m 1000 = 3 * 256 + 232, d 500 = 1 * 256 + 244.
-    const __m256i value_low = _mm256_setr_epi8(0, 0, 0, 100, -12, 0, 5, 0, 10, 1, 0, 0, 50, -24, 0, 0, 0, 0,
-                                               0, 100, -12, 0, 5, 0, 10, 1, 0, 0, 50, -24, 0, 0);
-    const __m256i value_high = _mm256_setr_epi8(0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 1,
-                                                0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0);
-    // One bit per kind of pair, in the byte's top bits where movemask reads them: 0x80 for C, 0x40
-    // for X, 0x20 for I. `opener` marks the first letter of a pair, `closer` the second.
-    const __m256i opener = _mm256_setr_epi8(0, 0, 0, -128, 0, 0, 0, 0, 0x40, 0x20, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                            -128, 0, 0, 0, 0, 0x40, 0x20, 0, 0, 0, 0, 0, 0);
-    const __m256i closer = _mm256_setr_epi8(0, 0, 0, 0x40, -128, 0, 0x20, 0, 0x20, 0, 0, 0, 0x40, -128, 0, 0,
-                                            0, 0, 0, 0x40, -128, 0, 0x20, 0, 0x20, 0, 0, 0, 0x40, -128, 0, 0);
+    const __m256i letter = table(letter_table);
+    const __m256i value_low = table(value_low_table);
+    const __m256i value_high = table(value_high_table);
+    const __m256i opener = table(opener_table);
+    const __m256i closer = table(closer_table);
     const __m256i fold = _mm256_set1_epi8(0x20);
     const __m256i zero = _mm256_setzero_si256();
 
