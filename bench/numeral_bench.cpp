@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "numeral_scanner.h"
+#include "standard_numerals.h"
 
 namespace {
 
@@ -40,20 +41,9 @@ const std::string& all_m_text()
 const std::vector<std::string>& standard_numerals()
 {
     static const std::vector<std::string> numerals = [] {
-        static constexpr struct {
-            int value;
-            const char* letters;
-        } places[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
-                      {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
         std::vector<std::string> all;
         for (int number = 1; number <= 3999; ++number) {
-            std::string roman;
-            for (int rest = number; const auto& place : places) {
-                for (; rest >= place.value; rest -= place.value) {
-                    roman += place.letters;
-                }
-            }
-            all.push_back(roman);
+            all.push_back(quorbel_test::to_roman(number));
         }
         return all;
     }();

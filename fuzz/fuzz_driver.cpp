@@ -3,12 +3,10 @@
 // first rejected argument the complaint and nothing after it; the status must match.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "command_driver.h"
+#include "driver_in_memory.h"
 #include "numeral_scanner.h"
 
 namespace {
@@ -59,24 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& argument : arguments) {
         argv.push_back(argument.c_str());
     }
-    argv.push_back(nullptr);
-
-    char* out_text = nullptr;
-    char* err_text = nullptr;
-    std::size_t out_size = 0;
-    std::size_t err_size = 0;
-    std::FILE* out = open_memstream(&out_text, &out_size);
-    std::FILE* err = open_memstream(&err_text, &err_size);
-    const int status = quorbel::run_command(static_cast<int>(argv.size() - 1), argv.data(), out, err);
-    std::fclose(out);
-    std::fclose(err);
-    const std::string written(out_text, out_size);
-    const std::string complained(err_text, err_size);
-    std::free(out_text);
-    std::free(err_text);
+    const auto run = quorbel_test::run_driver(argv);
 
     std::string expected;
-    if (status != expected_run(arguments, expected) || written != expected || !complained.empty()) {
+    if (run.status != expected_run(arguments, expected) || run.out != expected || !run.err.empty()) {
         __builtin_trap();
     }
     return 0;

@@ -1,9 +1,8 @@
-#include "command_driver.h"
+#include "driver_in_memory.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,31 +12,7 @@ namespace {
 constexpr char usage_line[] = "Useage: quorbel roman numeral [roman numeral...]\n";
 constexpr char complaint_line[] = "All Characters must be 'M', 'D', 'C', 'L', 'X', 'V', or 'I'\n";
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// Runs the driver on `argv` (program name included), capturing both streams in memory.
-Outcome run(const std::vector<const char*>& argv)
-{
-    char* out_text = nullptr;
-    char* err_text = nullptr;
-    std::size_t out_size = 0;
-    std::size_t err_size = 0;
-    std::FILE* out = open_memstream(&out_text, &out_size);
-    std::FILE* err = open_memstream(&err_text, &err_size);
-    std::vector<const char*> terminated = argv;
-    terminated.push_back(nullptr); // as the platform delivers it
-    const int status = quorbel::run_command(static_cast<int>(argv.size()), terminated.data(), out, err);
-    std::fclose(out);
-    std::fclose(err);
-    Outcome outcome{status, std::string(out_text, out_size), std::string(err_text, err_size)};
-    std::free(out_text);
-    std::free(err_text);
-    return outcome;
-}
+using quorbel_test::run_driver;
 
 struct DriverCase {
     const char* name;
@@ -75,7 +50,7 @@ TEST_P(DriverTable, WritesExactOutputAndStatus)
     std::vector<const char*> argv{"quorbel"};
     argv.insert(argv.end(), row.arguments.begin(), row.arguments.end());
 
-    const Outcome outcome = run(argv);
+    const auto outcome = run_driver(argv);
     EXPECT_EQ(outcome.out, row.out);
     EXPECT_EQ(outcome.err, "");
     EXPECT_EQ(outcome.status, row.status);
@@ -86,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Driver, DriverTable, testing::ValuesIn(driver_cases),
 
 TEST(Driver, EmptyArgumentVectorWritesNothing)
 {
-    const Outcome outcome = run({});
+    const auto outcome = run_driver({});
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.err, "");
     EXPECT_EQ(outcome.status, 0);
@@ -103,7 +78,7 @@ TEST(Driver, LongArgumentIsShownWholeInCapitals)
     for (int i = 0; i < 10'000; ++i) {
         capitals += (i % 2 == 0) ? "MD" : "XV";
     }
-    const Outcome outcome = run({"quorbel", numeral.c_str(), "I"});
+    const auto outcome = run_driver({"quorbel", numeral.c_str(), "I"});
     EXPECT_EQ(outcome.out, capitals + " = " + std::to_string(5'000 * 1'500 + 5'000 * 15) + "\nI = 1\n");
     EXPECT_EQ(outcome.status, 0);
 }
@@ -112,19 +87,10 @@ TEST(Driver, WriteErrorGivesStatusOneAndOneDiagnostic)
 {
     std::FILE* full = std::fopen("/dev/full", "w");
     ASSERT_NE(full, nullptr);
-    char* err_text = nullptr;
-    std::size_t err_size = 0;
-    std::FILE* err = open_memstream(&err_text, &err_size);
-    const char* const argv[] = {"quorbel", "XIV", "XX", nullptr};
-
-    const int status = quorbel::run_command(3, argv, full, err);
+    const auto outcome = run_driver({"quorbel", "XIV", "XX"}, full);
     std::fclose(full);
-    std::fclose(err);
-    const std::string diagnostic(err_text, err_size);
-    std::free(err_text);
-
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(diagnostic, "quorbel: write error: No space left on device\n");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, "quorbel: write error: No space left on device\n");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "numeral_scanner.h"
+#include "standard_numerals.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 namespace {
 
 using quorbel::numeral_value;
+using quorbel_test::to_roman;
 
 struct ScanCase {
     const char* name;
@@ -112,23 +114,6 @@ TEST_P(ScanTable, MatchesExpectedTotal)
 
 INSTANTIATE_TEST_SUITE_P(Numerals, ScanTable, testing::ValuesIn(scan_cases),
                          [](const auto& row) { return std::string(row.param.name); });
-
-// The standard way of writing 1 to 3999, built independently of the scanner.
-std::string to_roman(int number)
-{
-    static constexpr struct {
-        int value;
-        const char* letters;
-    } places[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
-                  {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
-    std::string roman;
-    for (const auto& place : places) {
-        for (; number >= place.value; number -= place.value) {
-            roman += place.letters;
-        }
-    }
-    return roman;
-}
 
 std::string to_lower(std::string text)
 {
