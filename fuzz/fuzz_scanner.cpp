@@ -1,6 +1,6 @@
-// numeral_value, and each block path this processor can run, must give exactly the bytewise
-// reading's answer on any text. The input is cut at its first zero byte and placed in a buffer of
-// exactly its size, so that AddressSanitizer sees any read past the terminator.
+// numeral_value, its C entry point, and each block path this processor can run, must give exactly
+// the bytewise reading's answer on any text. The input is cut at its first zero byte and placed in a buffer
+// of exactly its size, so that AddressSanitizer sees any read past the terminator.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -19,6 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using quorbel::detail::BlockPath;
     const auto expected = quorbel::numeral_value_bytewise(text.get());
     if (quorbel::numeral_value(text.get()) != expected) {
+        __builtin_trap();
+    }
+    std::int64_t total = -1;
+    const int status = quorbel_numeral_value(text.get(), &total);
+    if (status != (expected ? 0 : -1) || (expected && total != *expected) || (!expected && total != -1)) {
         __builtin_trap();
     }
     for (const BlockPath path : {BlockPath::plain, BlockPath::sse2, BlockPath::avx2}) {

@@ -145,6 +145,18 @@ TEST(LetterTable, OnlyTheFourteenLettersAreAccepted)
     }
 }
 
+TEST(CInterface, StoresTheTotalOrLeavesItAlone)
+{
+    std::int64_t total = -7;
+    EXPECT_EQ(quorbel_numeral_value("mcmxciv", &total), 0);
+    EXPECT_EQ(total, 1994);
+    EXPECT_EQ(quorbel_numeral_value("", &total), 0);
+    EXPECT_EQ(total, 0);
+    total = -7;
+    EXPECT_EQ(quorbel_numeral_value("MM3", &total), -1);
+    EXPECT_EQ(total, -7);
+}
+
 TEST(Total, GoesBeyond32BitsWithoutOverflow)
 {
     // One M more than a 32-bit total can hold.
