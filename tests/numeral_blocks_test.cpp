@@ -122,7 +122,7 @@ TEST_P(BlockPathTest, RandomTextsAroundBlockAndChunkBoundaries)
                 c = letters[pick_letter(random)];
             }
             std::vector<std::size_t> plant_at = {0, length - 1, length / 2};
-            for (const std::size_t boundary : {63, 64, 127, 128, 16383, 16384}) {
+            for (const std::size_t boundary : {63U, 64U, 127U, 128U, 16383U, 16384U}) {
                 if (boundary < length) {
                     plant_at.push_back(boundary);
                 }
