@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "numeral_scanner.h"
+#include <quorbel/quorbel.h>
 #include "standard_numerals.h"
 
 namespace {

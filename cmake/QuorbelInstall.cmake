@@ -7,7 +7,7 @@ set(QUORBEL_MAINTAINER "quorbel developers <quorbel-devel@example.org>"
 
 install(TARGETS quorbel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS quorbel_scanner EXPORT quorbelTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(FILES src/numeral_scanner.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quorbel)
+install(DIRECTORY include/quorbel DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 configure_file(man/quorbel.1.in quorbel.1 @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/quorbel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

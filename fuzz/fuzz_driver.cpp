@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "driver_in_memory.h"
-#include "numeral_scanner.h"
+#include <quorbel/quorbel.h>
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "numeral_blocks.h"
-#include "numeral_scanner.h"
+#include <quorbel/quorbel.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -4,7 +4,7 @@
 #include <cinttypes>
 #include <cstring>
 
-#include "numeral_scanner.h"
+#include <quorbel/quorbel.h>
 
 namespace quorbel {
 namespace {

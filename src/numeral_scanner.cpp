@@ -1,5 +1,7 @@
-#include "numeral_scanner.h"
+// SPDX-License-Identifier: MIT
+#include <quorbel/quorbel.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "numeral_blocks.h"
@@ -58,16 +60,21 @@ const unsigned char* scan_bytewise(const unsigned char* at, std::size_t budget, 
 // The value of a letter standing alone, or 0 for a byte outside the letter table.
 constexpr std::int64_t value_alone(unsigned char byte) noexcept
 {
-    switch (fold(byte)) {
-    case 'm': return 1000;
-    case 'd': return 500;
-    case 'c': return 100;
-    case 'l': return 50;
-    case 'x': return 10;
-    case 'v': return 5;
-    case 'i': return 1;
-    default: return 0;
+    const int letter = detail::letter_index(static_cast<char>(byte));
+    return letter == detail::no_letter ? 0 : detail::letter_values[letter];
+}
+
+// When the last block ended by opening a pair with the byte at `at`, reads that byte. The blocks counted
+// the first letter at its pair value less the second's, so this one still adds its own value, and cannot
+// open a pair of its own. Returns false when it is no letter.
+bool close_pair_across(const unsigned char*& at, std::uint64_t first_taken, std::int64_t& total) noexcept
+{
+    if (first_taken == 0) {
+        return true;
     }
+    const std::int64_t second = value_alone(*at++);
+    total += second;
+    return second != 0;
 }
 
 // The terminator is looked for a chunk at a time, so that each chunk is still in cache when its
@@ -90,17 +97,17 @@ bool scan_blocks(const unsigned char* at, detail::BlockPath path, std::int64_t& 
             break; // the terminator is in this chunk, fewer than 64 bytes on
         }
     }
-    if (first_taken != 0) {
-        // The last block ended by opening a pair with this byte. The blocks counted the first letter
-        // at its pair value less the second's, so this one still adds its own value, and cannot open
-        // a pair of its own.
-        const std::int64_t second = value_alone(*at++);
-        if (second == 0) {
-            return false;
-        }
-        total += second;
-    }
-    return scan_bytewise(at, SIZE_MAX, total) != nullptr;
+    return close_pair_across(at, first_taken, total) && scan_bytewise(at, SIZE_MAX, total) != nullptr;
+}
+
+// The first byte of `text` outside the letter table: where the lenient reading refuses a text that the
+// blocks have found a bad byte in somewhere.
+std::size_t first_non_letter(const char* text, std::size_t length) noexcept
+{
+    return std::size_t(
+        std::find_if(text, text + length,
+                     [](char byte) { return detail::letter_index(byte) == detail::no_letter; }) -
+        text);
 }
 
 } // namespace
@@ -125,17 +132,61 @@ std::optional<std::int64_t> numeral_value(const char* text) noexcept
     return total;
 }
 
-} // namespace quorbel
+namespace detail {
 
-int quorbel_numeral_value(const char* text, int64_t* total)
+numeral_reading read_lenient(const char* text, std::size_t length) noexcept
 {
-    const auto value = quorbel::numeral_value(text);
-    if (!value) {
-        return -1;
+    if (length <= block_bytes) {
+        return read_lenient_bytewise({text, length});
     }
-    *total = *value;
-    return 0;
+    const BlockPath path = fastest_block_path();
+    const unsigned char* at = as_bytes(text);
+    std::int64_t total = 0;
+    std::uint64_t first_taken = 0;
+    // The byte after the last block is its last letter's look-ahead, so it must lie inside the text.
+    for (std::size_t blocks_left = (length - 1) / block_bytes; blocks_left > 0;) {
+        const std::size_t blocks = std::min(blocks_left, chunk_bytes / block_bytes);
+        if (!add_blocks(path, at, blocks, first_taken, total)) {
+            return {0, numeral_errc::invalid_character, first_non_letter(text, length)};
+        }
+        at += blocks * block_bytes;
+        blocks_left -= blocks;
+    }
+    if (!close_pair_across(at, first_taken, total)) {
+        return {0, numeral_errc::invalid_character, std::size_t(at - as_bytes(text)) - 1};
+    }
+    const std::size_t done = std::size_t(at - as_bytes(text));
+    const numeral_reading tail = read_lenient_bytewise({text + done, length - done});
+    if (tail.error != numeral_errc::none) {
+        return {0, tail.error, done + tail.position};
+    }
+    return {total + tail.value, numeral_errc::none, length};
 }
+
+} // namespace detail
+
+std::optional<std::int64_t> numeral_value(std::string_view text) noexcept
+{
+    const numeral_reading reading = detail::read_lenient(text.data(), text.size());
+    if (reading.error != numeral_errc::none) {
+        return std::nullopt;
+    }
+    return reading.value;
+}
+
+const char* error_message(numeral_errc code) noexcept
+{
+    switch (code) {
+    case numeral_errc::none: return "no error";
+    case numeral_errc::invalid_character: return "a character is not a Roman numeral letter";
+    case numeral_errc::not_standard: return "the letters do not form a numeral in the standard way";
+    case numeral_errc::out_of_range: return "the value has no numeral in this notation";
+    case numeral_errc::no_room: return "the buffer is too small for the numeral";
+    }
+    return "unknown error";
+}
+
+} // namespace quorbel
 
 namespace quorbel::detail {
 

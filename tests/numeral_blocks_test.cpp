@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "numeral_scanner.h"
+#include <quorbel/quorbel.h>
 
 namespace {
 

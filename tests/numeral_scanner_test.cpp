@@ -1,5 +1,5 @@
-#include "numeral_scanner.h"
 #include "standard_numerals.h"
+#include <quorbel/quorbel.h>
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // a standard output that cannot be written, the platform's limits on arguments).
 #include <gtest/gtest.h>
 
-#include "numeral_scanner.h"
+#include <quorbel/quorbel.h>
 
 #include <fcntl.h>
 #include <sys/wait.h>

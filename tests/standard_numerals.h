@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The standard way of writing 1 to 3999 in Roman numerals, built independently of the scanner: the
 // oracle of the tests, and the short-numeral load of the benchmarks.
 #ifndef QUORBEL_TESTS_STANDARD_NUMERALS_H
@@ -21,6 +22,21 @@ inline std::string to_roman(int number)
         }
     }
     return roman;
+}
+
+// 4,000 to 3,999,999 with the thousands overlined (U+0305 after each of their letters), the rest as
+// above: 4,000 is I̅V̅, 1,994,000 is M̅C̅M̅X̅C̅I̅V̅.
+inline std::string to_roman_vinculum(int number)
+{
+    if (number < 4000) {
+        return to_roman(number);
+    }
+    std::string roman;
+    for (const char letter : to_roman(number / 1000)) {
+        roman += letter;
+        roman += "\xCC\x85";
+    }
+    return roman + to_roman(number % 1000);
 }
 
 } // namespace quorbel_test

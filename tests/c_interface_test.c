@@ -1,0 +1,101 @@
+/* SPDX-License-Identifier: MIT */
+/* The C interface, compiled as C: each row is one call and what it must give back. */
+#include <quorbel/quorbel.h>
+
+#include <stdio.h>
+#include <string.h>
+
+static int failures = 0;
+
+#define CHECK(condition)                                                                                     \
+    do {                                                                                                     \
+        if (!(condition)) {                                                                                  \
+            fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, #condition);                                  \
+            ++failures;                                                                                      \
+        }                                                                                                    \
+    } while (0)
+
+struct read_case {
+    const char* text;
+    size_t length;
+    int how;
+    quorbel_errc error;
+    int64_t value;
+    size_t position;
+};
+
+static const struct read_case read_cases[] = {
+    {"MCMXCIV", 7, QUORBEL_READ_STANDARD, QUORBEL_OK, 1994, 7},
+    {"mcmxcivXYZ", 7, QUORBEL_READ_STANDARD, QUORBEL_OK, 1994, 7}, /* a token inside a larger buffer */
+    {"IIII", 4, QUORBEL_READ_LENIENT, QUORBEL_OK, 4, 4},
+    {"IIII", 4, QUORBEL_READ_STANDARD, QUORBEL_NOT_STANDARD, 0, 3},
+    {"MZ", 2, QUORBEL_READ_STANDARD, QUORBEL_INVALID_CHARACTER, 0, 1},
+    {"M\0M", 3, QUORBEL_READ_LENIENT, QUORBEL_INVALID_CHARACTER, 0, 1},
+    {"I\xCC\x85V\xCC\x85", 6, QUORBEL_READ_VINCULUM, QUORBEL_OK, 4000, 6},
+    {"", 0, QUORBEL_READ_STANDARD, QUORBEL_NOT_STANDARD, 0, 0},
+    {"X", 1, 7, QUORBEL_OUT_OF_RANGE, 0, 0}, /* no such reading */
+};
+
+static void test_read(void)
+{
+    for (size_t i = 0; i < sizeof read_cases / sizeof read_cases[0]; ++i) {
+        const struct read_case* row = &read_cases[i];
+        int64_t value = -1;
+        size_t position = 99;
+        CHECK(quorbel_read_numeral(row->text, row->length, row->how, &value, &position) == row->error);
+        CHECK(value == row->value);
+        CHECK(position == row->position);
+    }
+    /* Either output may be left out, and an empty text may have no buffer at all. */
+    CHECK(quorbel_read_numeral("XIV", 3, QUORBEL_READ_LENIENT, NULL, NULL) == QUORBEL_OK);
+    CHECK(quorbel_read_numeral(NULL, 0, QUORBEL_READ_LENIENT, NULL, NULL) == QUORBEL_OK);
+}
+
+static void test_write(void)
+{
+    char buffer[QUORBEL_MAX_NUMERAL_BYTES + 1];
+    size_t length = 99;
+
+    CHECK(quorbel_to_roman(1994, 0, buffer, sizeof buffer, &length) == QUORBEL_OK);
+    CHECK(strcmp(buffer, "MCMXCIV") == 0 && length == 7);
+
+    CHECK(quorbel_to_roman(4001, QUORBEL_WRITE_VINCULUM | QUORBEL_WRITE_LOWER_CASE, buffer, sizeof buffer,
+                           &length) == QUORBEL_OK);
+    CHECK(strcmp(buffer, "i\xCC\x85v\xCC\x85i") == 0 && length == 7);
+
+    /* Room for the numeral but not the terminator: written, not terminated. */
+    memset(buffer, '#', sizeof buffer);
+    CHECK(quorbel_to_roman(14, 0, buffer, 3, &length) == QUORBEL_OK);
+    CHECK(memcmp(buffer, "XIV#", 4) == 0 && length == 3);
+
+    /* Too small: nothing written, and the length it would take. */
+    memset(buffer, '#', sizeof buffer);
+    CHECK(quorbel_to_roman(14, 0, buffer, 2, &length) == QUORBEL_NO_ROOM);
+    CHECK(buffer[0] == '#' && length == 3);
+
+    CHECK(quorbel_to_roman(0, 0, buffer, sizeof buffer, &length) == QUORBEL_OUT_OF_RANGE && length == 0);
+    CHECK(quorbel_to_roman(4000, 0, buffer, sizeof buffer, &length) == QUORBEL_OUT_OF_RANGE);
+    CHECK(quorbel_to_roman(4000, QUORBEL_WRITE_VINCULUM, buffer, sizeof buffer, NULL) == QUORBEL_OK);
+    CHECK(quorbel_to_roman(1, 4, buffer, sizeof buffer, &length) == QUORBEL_OUT_OF_RANGE); /* no such flag */
+}
+
+static void test_messages_and_old_entry_point(void)
+{
+    int64_t total = -7;
+    CHECK(quorbel_error_message(QUORBEL_NO_ROOM)[0] != '\0');
+    CHECK(strcmp(quorbel_error_message(QUORBEL_OK), quorbel_error_message(QUORBEL_NOT_STANDARD)) != 0);
+    CHECK(quorbel_numeral_value("mcmxciv", &total) == 0 && total == 1994);
+    CHECK(quorbel_numeral_value("MM3", &total) == -1 && total == 1994);
+}
+
+int main(void)
+{
+    test_read();
+    test_write();
+    test_messages_and_old_entry_point();
+    if (failures != 0) {
+        fprintf(stderr, "%d checks failed\n", failures);
+        return 1;
+    }
+    return 0;
+}
