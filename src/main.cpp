@@ -1,8 +1,13 @@
+// SPDX-License-Identifier: MIT
 #include <cstdio>
 
 #include "command_driver.h"
 
 int main(int argc, char* argv[])
 {
-    return quorbel::run_command(argc, argv, stdout, stderr);
+    // The driver buffers its output itself. With no buffer of stdout's own behind it, a failed write
+    // surfaces at the call that made it, and nothing is left over to be written after it at exit.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    const int status = quorbel::run_command(argc, argv, stdout, stderr);
+    return quorbel::close_output(status, stdout, stderr);
 }

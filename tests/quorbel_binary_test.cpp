@@ -17,7 +17,9 @@
 
 namespace {
 
-enum class Stdout { captured, dev_full, closed, pipe_without_reader };
+// pipe_unread: a non-blocking pipe that is read only once the command has ended, so that a long
+// output fills it and a write fails with EAGAIN.
+enum class Stdout { captured, dev_full, closed, pipe_without_reader, pipe_unread };
 
 struct Outcome {
     int status; // exit status, or 128 + signal number as a shell reports it
@@ -47,9 +49,15 @@ Outcome run_quorbel(const std::vector<std::string>& arguments, Stdout where = St
     argv.push_back(nullptr);
 
     int pipe_ends[2] = {-1, -1};
-    if (where == Stdout::pipe_without_reader) {
+    if (where == Stdout::pipe_without_reader || where == Stdout::pipe_unread) {
         EXPECT_EQ(pipe(pipe_ends), 0);
+    }
+    if (where == Stdout::pipe_without_reader) {
         close(pipe_ends[0]);
+        pipe_ends[0] = -1;
+    }
+    if (where == Stdout::pipe_unread) {
+        EXPECT_EQ(fcntl(pipe_ends[1], F_SETFL, O_NONBLOCK), 0);
     }
     char* const no_environment[] = {nullptr};
 
@@ -59,7 +67,8 @@ Outcome run_quorbel(const std::vector<std::string>& arguments, Stdout where = St
         case Stdout::captured: dup2(fileno(out), STDOUT_FILENO); break;
         case Stdout::dev_full: dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO); break;
         case Stdout::closed: close(STDOUT_FILENO); break;
-        case Stdout::pipe_without_reader: dup2(pipe_ends[1], STDOUT_FILENO); break;
+        case Stdout::pipe_without_reader:
+        case Stdout::pipe_unread: dup2(pipe_ends[1], STDOUT_FILENO); break;
         }
         dup2(fileno(err), STDERR_FILENO);
         // As a shell would start it, whatever the test runner does with SIGPIPE.
@@ -74,6 +83,11 @@ Outcome run_quorbel(const std::vector<std::string>& arguments, Stdout where = St
     waitpid(pid, &wait_status, 0);
     Outcome outcome{WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status),
                     read_all(out), read_all(err)};
+    if (pipe_ends[0] != -1) {
+        std::FILE* const unread = fdopen(pipe_ends[0], "r");
+        outcome.out = read_all(unread);
+        std::fclose(unread);
+    }
     std::fclose(out);
     std::fclose(err);
     return outcome;
@@ -141,6 +155,19 @@ TEST(Quorbel, LargestSingleArgumentIsShownWhole)
     EXPECT_EQ(outcome.out, "IX" + std::string(131'069, 'X') + " = 1310699\n");
     EXPECT_EQ(outcome.err, "");
     EXPECT_EQ(outcome.status, 0);
+}
+
+TEST(Quorbel, WhatAFullPipeTookIsAStartOfTheOutput)
+{
+    // Twice a pipe's 64 KiB: the pipe fills, and a write fails with EAGAIN. Nothing may be written
+    // after that, so no line with a value follows the hole.
+    const std::string numeral(131'071, 'M');
+    const std::string whole = numeral + " = 131071000\nX = 10\n";
+    const Outcome outcome = run_quorbel({numeral, "X"}, Stdout::pipe_unread);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, "quorbel: write error: Resource temporarily unavailable\n");
+    EXPECT_LT(outcome.out.size(), whole.size());
+    EXPECT_EQ(outcome.out, whole.substr(0, outcome.out.size()));
 }
 
 } // namespace
