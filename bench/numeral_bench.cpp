@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // numeral_value against its yardsticks: the bytewise reading it must beat, and strlen, which reads the
 // same bytes at close to the memory's speed. Every figure is in bytes per second.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up cost of `quorbel MCMXCIV` against a minimal C program that prints the same line with printf,
 # in instructions executed from the first one to exit, counted by callgrind (repeatable, unlike time);
 # then the heap each one uses, counted by memcheck, also for quorbel on the longest argument Linux takes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command driver on any argument vector: the input split at its zero bytes into arguments. The
 // output must be, line by line, each accepted argument in capitals, " = " and its total, and at the
 // first rejected argument the complaint and nothing after it; the status must match.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // numeral_value, its C entry point, and each block path this processor can run, must give exactly
 // the bytewise reading's answer on any text. The input is cut at its first zero byte and placed in a buffer
 // of exactly its size, so that AddressSanitizer sees any read past the terminator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numeral_blocks.h"
 
 #include <array>

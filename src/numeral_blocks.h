@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The block scan inside numeral_value: 64 bytes at a time, each property of a block as a 64-bit mask
 // with one bit per byte (bit n for byte n).
 #ifndef QUORBEL_NUMERAL_BLOCKS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the command driver in process with its streams captured in memory, for the tests and the
 // driver's fuzzer.
 #ifndef QUORBEL_TESTS_DRIVER_IN_MEMORY_H

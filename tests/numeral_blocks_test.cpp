@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The block scan against the bytewise reading: exhaustively on short patterns placed across a block's
 // end, and on seeded random texts around block and chunk boundaries, along every path this processor
 // can run.

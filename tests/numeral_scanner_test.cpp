@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "standard_numerals.h"
 #include <quorbel/quorbel.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the built command as a real process: what only a process shows (exit status, the two streams,
 // a standard output that cannot be written, the platform's limits on arguments).
 #include <gtest/gtest.h>
