@@ -1,37 +1,148 @@
 // SPDX-License-Identifier: MIT
-// numeral_value, its C entry point, and each block path this processor can run, must give exactly
-// the bytewise reading's answer on any text. The input is cut at its first zero byte and placed in a buffer
-// of exactly its size, so that AddressSanitizer sees any read past the terminator.
+// Every reading on any text, against references built apart from the code under test:
+// - numeral_value, its C entry point, and each block path this processor can run, must give exactly the
+//   bytewise reading's answer on the text cut at its first zero byte, in a buffer of exactly its size
+//   with the terminator, so that AddressSanitizer sees any read past it;
+// - read_numeral's lenient reading on the whole input as a view, in a buffer of exactly its size with
+//   no terminator, must match the bytewise reading, error and position included;
+// - the standard reading must accept exactly the standard numerals, and refuse the rest after the
+//   longest start of the text that a standard numeral has;
+// - to_roman of the input's first eight bytes as a number must read back, or be refused as out of range.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "numeral_blocks.h"
+#include "standard_numerals.h"
 #include <quorbel/quorbel.h>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+namespace {
+
+using quorbel::numeral_errc;
+using quorbel::numeral_reading;
+
+void check(bool condition)
 {
-    const auto* bytes = reinterpret_cast<const char*>(data);
+    if (!condition) {
+        __builtin_trap();
+    }
+}
+
+bool same(const numeral_reading& a, const numeral_reading& b)
+{
+    return a.value == b.value && a.error == b.error && a.position == b.position;
+}
+
+void check_zero_terminated(const char* bytes, std::size_t size)
+{
     const std::size_t length = strnlen(bytes, size);
     const auto text = std::make_unique<char[]>(length + 1);
     std::memcpy(text.get(), bytes, length);
 
     using quorbel::detail::BlockPath;
     const auto expected = quorbel::numeral_value_bytewise(text.get());
-    if (quorbel::numeral_value(text.get()) != expected) {
-        __builtin_trap();
-    }
+    check(quorbel::numeral_value(text.get()) == expected);
     std::int64_t total = -1;
     const int status = quorbel_numeral_value(text.get(), &total);
-    if (status != (expected ? 0 : -1) || (expected && total != *expected) || (!expected && total != -1)) {
-        __builtin_trap();
-    }
+    check(status == (expected ? 0 : -1) && (expected ? total == *expected : total == -1));
     for (const BlockPath path : {BlockPath::plain, BlockPath::sse2, BlockPath::avx2}) {
-        if (quorbel::detail::block_path_available(path) &&
-            quorbel::detail::numeral_value_by_blocks(text.get(), path) != expected) {
-            __builtin_trap();
+        check(!quorbel::detail::block_path_available(path) ||
+              quorbel::detail::numeral_value_by_blocks(text.get(), path) == expected);
+    }
+}
+
+// The standard numerals by their text in capitals, and every start of one.
+struct StandardForms {
+    std::unordered_map<std::string, int> numerals;
+    std::unordered_set<std::string> starts;
+};
+
+const StandardForms& standard_forms()
+{
+    static const StandardForms forms = [] {
+        StandardForms all;
+        for (int number = 1; number <= 3999; ++number) {
+            const std::string roman = quorbel_test::to_roman(number);
+            all.numerals.emplace(roman, number);
+            for (std::size_t length = 0; length <= roman.size(); ++length) {
+                all.starts.insert(roman.substr(0, length));
+            }
+        }
+        return all;
+    }();
+    return forms;
+}
+
+bool is_letter(char byte)
+{
+    return std::strchr("MDCLXVImdclxvi", byte) != nullptr && byte != '\0';
+}
+
+numeral_reading expected_standard(std::string_view text)
+{
+    std::string capitals(text);
+    for (char& c : capitals) {
+        if (is_letter(c)) {
+            c = static_cast<char>(c & ~0x20);
         }
     }
+    const StandardForms& forms = standard_forms();
+    if (const auto found = forms.numerals.find(capitals); found != forms.numerals.end()) {
+        return {found->second, numeral_errc::none, text.size()};
+    }
+    std::size_t start = 0;
+    while (start < capitals.size() && forms.starts.count(capitals.substr(0, start + 1)) != 0) {
+        ++start;
+    }
+    const bool invalid = start < text.size() && !is_letter(text[start]);
+    return {0, invalid ? numeral_errc::invalid_character : numeral_errc::not_standard, start};
+}
+
+void check_round_trip(const char* bytes, std::size_t size)
+{
+    std::int64_t value = 0;
+    std::memcpy(&value, bytes, std::min(size, sizeof value));
+    // Mostly small numbers, so that most runs write a numeral.
+    if (size < sizeof value) {
+        value %= 5'000'000;
+    }
+    for (const auto how : {quorbel::notation::standard, quorbel::notation::vinculum}) {
+        const std::int64_t highest = how == quorbel::notation::vinculum ? 3'999'999 : 3'999;
+        for (const auto letters : {quorbel::letter_case::upper, quorbel::letter_case::lower}) {
+            char buffer[quorbel::max_numeral_bytes];
+            const auto written = quorbel::to_roman(buffer, buffer + sizeof buffer, value, how, letters);
+            if (value < 1 || value > highest) {
+                check(written.error == numeral_errc::out_of_range && written.ptr == buffer);
+                continue;
+            }
+            check(written.error == numeral_errc::none);
+            const std::string_view text(buffer, std::size_t(written.ptr - buffer));
+            const auto back = quorbel::read_numeral(text, quorbel::reading::vinculum);
+            check(back.error == numeral_errc::none && back.value == value);
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const auto* bytes = reinterpret_cast<const char*>(data);
+    check_zero_terminated(bytes, size);
+
+    const auto exact = std::make_unique<char[]>(size);
+    std::memcpy(exact.get(), bytes, size);
+    const std::string_view view(exact.get(), size);
+    check(same(quorbel::read_numeral(view), quorbel::detail::read_lenient_bytewise(view)));
+    if (size <= 24) {
+        check(same(quorbel::read_numeral(view, quorbel::reading::standard), expected_standard(view)));
+    }
+    check_round_trip(bytes, size);
     return 0;
 }

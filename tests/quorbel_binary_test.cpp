@@ -39,11 +39,18 @@ std::string read_all(std::FILE* file)
     return text;
 }
 
+// The words that run a program of the target: none, or an emulator such as qemu-s390x with its options.
+const std::vector<const char*> emulator = {QUORBEL_EMULATOR};
+
 Outcome run_quorbel(const std::vector<std::string>& arguments, Stdout where = Stdout::captured)
 {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
-    std::vector<char*> argv{const_cast<char*>(QUORBEL_BINARY)};
+    std::vector<char*> argv;
+    for (const char* word : emulator) {
+        argv.push_back(const_cast<char*>(word));
+    }
+    argv.push_back(const_cast<char*>(QUORBEL_BINARY));
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
