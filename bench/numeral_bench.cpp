@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include <quorbel/quorbel.h>
 #include "standard_numerals.h"
+#include <quorbel/quorbel.h>
 
 namespace {
 
