@@ -4,13 +4,14 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
-#define QUORBEL_HAVE_AVX2_PATH 1
+#define QUORBEL_HAVE_X86_DISPATCH 1
 #include <cpuid.h>
 #include <immintrin.h>
 #endif
@@ -108,7 +109,7 @@ bool add_blocks_by_masks(const unsigned char* at, std::size_t count_left, std::u
     return true;
 }
 
-#if defined(QUORBEL_HAVE_AVX2_PATH)
+#if defined(QUORBEL_HAVE_X86_DISPATCH)
 #define QUORBEL_AVX2 __attribute__((target("avx2,popcnt")))
 
 QUORBEL_AVX2 std::uint64_t top_bits(__m256i bytes) noexcept
@@ -236,33 +237,143 @@ QUORBEL_AVX2 bool add_blocks_avx2(const unsigned char* at, std::size_t count_lef
     return true;
 }
 
-bool processor_has_avx2() noexcept
+#define QUORBEL_SSSE3 __attribute__((target("ssse3,popcnt")))
+
+QUORBEL_SSSE3 __m128i table16(const std::array<char, 16>& entries) noexcept
 {
-    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
-    if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) == 0 || (ecx & bit_OSXSAVE) == 0 || (ecx & bit_POPCNT) == 0) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(entries.data()));
+}
+
+// The total of the first `length` (at most 16) bytes of `bytes`, as the AVX2 path reads a block; the
+// bytes after them may hold anything. False when one of the `length` is no letter.
+QUORBEL_SSSE3 bool add_short_ssse3(__m128i bytes, unsigned length, std::int64_t& total) noexcept
+{
+    const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m128i inside = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(length)), index);
+    const unsigned inside_bits = (1U << length) - 1;
+    const __m128i is_letter = _mm_cmpeq_epi8(_mm_shuffle_epi8(table16(letter_table), bytes),
+                                             _mm_or_si128(bytes, _mm_set1_epi8(0x20)));
+    if ((unsigned(_mm_movemask_epi8(is_letter)) & inside_bits) != inside_bits) {
         return false;
+    }
+    // Zero bytes look up 0 in every table, so what lies past the text counts for nothing, also as the
+    // last letter's look-ahead.
+    const __m128i kept = _mm_and_si128(bytes, inside);
+    const __m128i next = _mm_srli_si128(kept, 1);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i sums = _mm_add_epi64(
+        _mm_sad_epu8(_mm_shuffle_epi8(table16(value_low_table), kept), zero),
+        _mm_slli_epi64(_mm_sad_epu8(_mm_shuffle_epi8(table16(value_high_table), kept), zero), 8));
+    const __m128i opens = _mm_and_si128(_mm_shuffle_epi8(table16(opener_table), kept),
+                                        _mm_shuffle_epi8(table16(closer_table), next));
+    std::uint64_t first_taken = 0;
+    const std::int64_t discount =
+        pair_discount(std::uint64_t(unsigned(_mm_movemask_epi8(opens))),
+                      std::uint64_t(unsigned(_mm_movemask_epi8(_mm_slli_epi16(opens, 1)))),
+                      std::uint64_t(unsigned(_mm_movemask_epi8(_mm_slli_epi16(opens, 2)))), first_taken);
+    alignas(16) std::int64_t halves[2];
+    _mm_store_si128(reinterpret_cast<__m128i*>(halves), sums);
+    total += halves[0] + halves[1] - discount;
+    return true;
+}
+
+// 16 bytes from `text`, which may run past the text's end (never past its page, so the load cannot
+// fault): the one read ahead on purpose, hidden from AddressSanitizer for that reason.
+__attribute__((no_sanitize("address"))) QUORBEL_SSSE3 __m128i load_ahead(const char* text) noexcept
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+}
+
+constexpr bool page_has_16_bytes_from(const char* text) noexcept
+{
+    constexpr std::uintptr_t page_bytes = 4096; // the smallest page on x86
+    return (reinterpret_cast<std::uintptr_t>(text) & (page_bytes - 1)) <= page_bytes - 16;
+}
+
+QUORBEL_SSSE3 short_reading read_short_ssse3(const char* text, std::int64_t& total) noexcept
+{
+    if (!page_has_16_bytes_from(text)) {
+        return short_reading::too_long;
+    }
+    const __m128i bytes = load_ahead(text);
+    const unsigned ends = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())));
+    if (ends == 0) {
+        return short_reading::too_long;
+    }
+    return add_short_ssse3(bytes, unsigned(std::countr_zero(ends)), total) ? short_reading::letters
+                                                                           : short_reading::not_letters;
+}
+
+QUORBEL_SSSE3 bool read_short_ssse3(const char* text, std::size_t length, std::int64_t& total) noexcept
+{
+    // An empty view may point anywhere, even one past a last readable page: it is not read at all.
+    if (length == 0) {
+        return true;
+    }
+    __m128i bytes;
+    if (page_has_16_bytes_from(text)) {
+        bytes = load_ahead(text);
+    } else {
+        char copy[16] = {};
+        std::memcpy(copy, text, length);
+        bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(copy));
+    }
+    return add_short_ssse3(bytes, unsigned(length), total);
+}
+
+// What the processor has that the paths need, asked once. A plain atomic rather than a function-local
+// static keeps it free of guards.
+enum : int { features_unknown = 1, has_ssse3_popcnt = 2, has_avx2 = 4 };
+
+int ask_processor() noexcept
+{
+    int features = 0;
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) == 0 || (ecx & bit_POPCNT) == 0) {
+        return features;
+    }
+    if ((ecx & bit_SSSE3) != 0) {
+        features |= has_ssse3_popcnt;
+    }
+    if ((ecx & bit_OSXSAVE) == 0) {
+        return features;
     }
     // The processor may have AVX2 while the system does not save the wide registers.
     unsigned xcr0 = 0, xcr0_high = 0;
     __asm__("xgetbv" : "=a"(xcr0), "=d"(xcr0_high) : "c"(0));
-    if ((xcr0 & 0x6) != 0x6) {
-        return false;
+    if ((xcr0 & 0x6) == 0x6 && __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) != 0 &&
+        (ebx & bit_AVX2) != 0) {
+        features |= has_avx2;
     }
-    return __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) != 0 && (ebx & bit_AVX2) != 0;
+    return features;
+}
+
+int processor_features() noexcept
+{
+    static std::atomic<int> features{features_unknown};
+    int known = features.load(std::memory_order_relaxed);
+    if (known == features_unknown) {
+        known = ask_processor();
+        features.store(known, std::memory_order_relaxed);
+    }
+    return known;
 }
 
 bool avx2_usable() noexcept
 {
-    // Asked once; a plain atomic rather than a function-local static keeps it free of guards.
-    enum : int { unknown, absent, present };
-    static std::atomic<int> avx2{unknown};
-    if (avx2.load(std::memory_order_relaxed) == unknown) {
-        avx2.store(processor_has_avx2() ? present : absent, std::memory_order_relaxed);
-    }
-    return avx2.load(std::memory_order_relaxed) == present;
+    return (processor_features() & has_avx2) != 0;
+}
+
+bool ssse3_usable() noexcept
+{
+    return (processor_features() & has_ssse3_popcnt) != 0;
 }
 #else
 bool avx2_usable() noexcept
+{
+    return false;
+}
+bool ssse3_usable() noexcept
 {
     return false;
 }
@@ -275,6 +386,35 @@ constexpr bool sse2_built = false;
 #endif
 
 } // namespace
+
+bool short_path_available() noexcept
+{
+    return ssse3_usable();
+}
+
+short_reading read_short(const char* text, std::int64_t& total) noexcept
+{
+#if defined(QUORBEL_HAVE_X86_DISPATCH)
+    if (ssse3_usable()) {
+        return read_short_ssse3(text, total);
+    }
+#endif
+    (void)text;
+    (void)total;
+    return short_reading::too_long;
+}
+
+bool read_short(const char* text, std::size_t length, std::int64_t& total) noexcept
+{
+#if defined(QUORBEL_HAVE_X86_DISPATCH)
+    return read_short_ssse3(text, length, total);
+#else
+    (void)text;
+    (void)length;
+    (void)total;
+    return false;
+#endif
+}
 
 bool block_path_available(BlockPath path) noexcept
 {
@@ -300,7 +440,7 @@ bool add_blocks(BlockPath path, const unsigned char* blocks, std::size_t count_l
                 std::uint64_t& first_taken, std::int64_t& total) noexcept
 {
     switch (path) {
-#if defined(QUORBEL_HAVE_AVX2_PATH)
+#if defined(QUORBEL_HAVE_X86_DISPATCH)
     case BlockPath::avx2: return add_blocks_avx2(blocks, count_left, first_taken, total);
 #endif
 #if defined(__SSE2__)

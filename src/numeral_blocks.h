@@ -48,6 +48,21 @@ constexpr std::uint64_t greedy_pair_starts(std::uint64_t opens, std::uint64_t fi
     return (even_run_bits & even_bits) | (opens & ~even_run_bits & ~even_bits);
 }
 
+// A numeral of at most 15 letters read whole in one 16-byte register (SSSE3), where the processor has
+// it: the common case of short numerals, without a branch per letter.
+bool short_path_available() noexcept;
+
+enum class short_reading { letters, not_letters, too_long };
+
+// The zero-terminated `text` in one go: adds its total to `total` (letters), or finds a byte outside the
+// letter table (not_letters), or gives up (too_long) when the text is longer than 15 bytes, the short
+// path is not available, or 16 bytes from `text` would cross a page.
+short_reading read_short(const char* text, std::int64_t& total) noexcept;
+
+// The `length` bytes at `text`, `length` at most 16, when short_path_available(): adds their total to
+// `total`, or returns false when one of them is no letter.
+bool read_short(const char* text, std::size_t length, std::int64_t& total) noexcept;
+
 // The ways of reading blocks: a plain loop, SSE2, and AVX2 where the processor has it.
 enum class BlockPath { plain, sse2, avx2 };
 

@@ -123,8 +123,14 @@ std::optional<std::int64_t> numeral_value_bytewise(const char* text) noexcept
 
 std::optional<std::int64_t> numeral_value(const char* text) noexcept
 {
-    // Most numerals are short: read them one letter at a time, with no set-up cost at all.
+    // Most numerals are short: read them in one go where the processor can, else one letter at a
+    // time, with no set-up cost at all.
     std::int64_t total = 0;
+    switch (detail::read_short(text, total)) {
+    case detail::short_reading::letters: return total;
+    case detail::short_reading::not_letters: return std::nullopt;
+    case detail::short_reading::too_long: break;
+    }
     const unsigned char* const rest = scan_bytewise(as_bytes(text), detail::block_bytes, total);
     if (rest == nullptr || (*rest != 0 && !scan_blocks(rest, detail::fastest_block_path(), total))) {
         return std::nullopt;
@@ -136,6 +142,13 @@ namespace detail {
 
 numeral_reading read_lenient(const char* text, std::size_t length) noexcept
 {
+    if (length <= 16 && short_path_available()) {
+        std::int64_t total = 0;
+        if (!read_short(text, length, total)) {
+            return {0, numeral_errc::invalid_character, first_non_letter(text, length)};
+        }
+        return {total, numeral_errc::none, length};
+    }
     if (length <= block_bytes) {
         return read_lenient_bytewise({text, length});
     }

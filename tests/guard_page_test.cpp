@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+// Texts that end at the last byte before a page that cannot be read: no path may read past them. A
+// read ahead that crosses into the guard page ends the test with a fault.
+#include <quorbel/quorbel.h>
+
+#include "numeral_blocks.h"
+
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using quorbel::detail::BlockPath;
+
+// Pages to write texts in, followed by one that cannot be read.
+struct GuardedPages {
+    std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    std::size_t usable = 32 * page; // room for the longest text below
+    char* base = static_cast<char*>(
+        mmap(nullptr, usable + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+
+    GuardedPages() { mprotect(base + usable, page, PROT_NONE); }
+    ~GuardedPages() { munmap(base, usable + page); }
+    GuardedPages(const GuardedPages&) = delete;
+    GuardedPages& operator=(const GuardedPages&) = delete;
+
+    // `bytes` copied so that its last byte is the last one before the guard page.
+    const char* place(std::string_view bytes)
+    {
+        char* const start = base + usable - bytes.size();
+        std::memcpy(start, bytes.data(), bytes.size());
+        return start;
+    }
+};
+
+std::vector<std::size_t> lengths()
+{
+    std::vector<std::size_t> all;
+    for (std::size_t length = 0; length <= 200; ++length) {
+        all.push_back(length);
+    }
+    for (const std::size_t length : {1000, 4095, 4096, 4097, 16'384, 70'001}) {
+        all.push_back(length);
+    }
+    return all;
+}
+
+// Random letters in both cases, and in every other text one byte that is no letter.
+std::string random_text(std::size_t length, std::mt19937_64& random, bool plant_bad_byte)
+{
+    static constexpr char letters[] = "MDCLXVImdclxvi";
+    std::string text(length, ' ');
+    for (char& c : text) {
+        c = letters[random() % 14];
+    }
+    if (plant_bad_byte && length > 0) {
+        text[random() % length] = '\xCC';
+    }
+    return text;
+}
+
+TEST(GuardPage, ZeroTerminatedTextsOnEveryPath)
+{
+    GuardedPages pages;
+    ASSERT_NE(pages.base, MAP_FAILED);
+    std::mt19937_64 random(1);
+    for (const std::size_t length : lengths()) {
+        for (const bool bad : {false, true}) {
+            const std::string text = random_text(length, random, bad);
+            const char* const placed = pages.place({text.c_str(), length + 1});
+            const auto expected = quorbel::numeral_value_bytewise(text.c_str());
+            ASSERT_EQ(quorbel::numeral_value_bytewise(placed), expected) << "length=" << length;
+            ASSERT_EQ(quorbel::numeral_value(placed), expected) << "length=" << length;
+            for (const BlockPath path : {BlockPath::plain, BlockPath::sse2, BlockPath::avx2}) {
+                if (quorbel::detail::block_path_available(path)) {
+                    ASSERT_EQ(quorbel::detail::numeral_value_by_blocks(placed, path), expected)
+                        << "length=" << length << " path=" << int(path);
+                }
+            }
+        }
+    }
+}
+
+TEST(GuardPage, ViewsInEveryReading)
+{
+    GuardedPages pages;
+    ASSERT_NE(pages.base, MAP_FAILED);
+    std::mt19937_64 random(2);
+    for (const std::size_t length : lengths()) {
+        for (const bool bad : {false, true}) {
+            const std::string text = random_text(length, random, bad);
+            const std::string_view placed(pages.place(text), length);
+            const auto expected = quorbel::detail::read_lenient_bytewise(text);
+            const auto lenient = quorbel::read_numeral(placed);
+            ASSERT_EQ(lenient.error, expected.error) << "length=" << length;
+            ASSERT_EQ(lenient.position, expected.position) << "length=" << length;
+            ASSERT_EQ(lenient.value, expected.value) << "length=" << length;
+            for (const auto how : {quorbel::reading::standard, quorbel::reading::vinculum}) {
+                const auto strict = quorbel::read_numeral(placed, how);
+                const auto strict_expected = quorbel::read_numeral(text, how);
+                ASSERT_EQ(strict.error, strict_expected.error) << "length=" << length;
+                ASSERT_EQ(strict.position, strict_expected.position) << "length=" << length;
+            }
+        }
+    }
+}
+
+} // namespace
