@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
-// numeral_value against its yardsticks: the bytewise reading it must beat, and strlen, which reads the
-// same bytes at close to the memory's speed. Every figure is in bytes per second.
+// The library against its yardsticks: numeral_value and read_numeral against the bytewise reading they
+// must beat and strlen, which reads the same bytes at close to the memory's speed; to_roman against
+// snprintf of the same numbers. Long texts are measured in bytes per second, short ones per call.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
@@ -39,6 +42,7 @@ const std::string& all_m_text()
     return text;
 }
 
+// The 3,999 standard numerals in a fixed random order, so that no branch can learn their sequence.
 const std::vector<std::string>& standard_numerals()
 {
     static const std::vector<std::string> numerals = [] {
@@ -46,6 +50,7 @@ const std::vector<std::string>& standard_numerals()
         for (int number = 1; number <= 3999; ++number) {
             all.push_back(quorbel_test::to_roman(number));
         }
+        std::shuffle(all.begin(), all.end(), std::mt19937_64(3999));
         return all;
     }();
     return numerals;
@@ -60,6 +65,14 @@ std::size_t read_fast(const char* text)
 std::size_t read_bytewise(const char* text)
 {
     return std::size_t(*quorbel::numeral_value_bytewise(text));
+}
+std::size_t read_lenient(const char* text)
+{
+    return std::size_t(quorbel::read_numeral(text).value);
+}
+std::size_t read_standard(const char* text)
+{
+    return std::size_t(quorbel::read_numeral(text, quorbel::reading::standard).value);
 }
 std::size_t read_strlen(const char* text)
 {
@@ -91,12 +104,40 @@ void over_standard_numerals(benchmark::State& state, Reader read)
     state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(numerals.size()));
 }
 
+void write_numerals(benchmark::State& state)
+{
+    char buffer[quorbel::max_numeral_bytes];
+    for (auto _ : state) {
+        for (int number = 1; number <= 3999; ++number) {
+            benchmark::DoNotOptimize(quorbel::to_roman(buffer, buffer + sizeof buffer, number).ptr);
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * 3999);
+}
+
+void write_decimals(benchmark::State& state)
+{
+    char buffer[16];
+    for (auto _ : state) {
+        for (int number = 1; number <= 3999; ++number) {
+            benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%d", number));
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * 3999);
+}
+
 const std::string mcmxciv = "MCMXCIV";
 
 BENCHMARK_CAPTURE(over_text, MCMXCIV_numeral_value, mcmxciv, read_fast);
 BENCHMARK_CAPTURE(over_text, MCMXCIV_bytewise, mcmxciv, read_bytewise);
 BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_numeral_value, read_fast);
 BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_bytewise, read_bytewise);
+BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_read_numeral_lenient, read_lenient);
+BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_read_numeral_standard, read_standard);
+BENCHMARK(write_numerals)->Name("to_roman_1_to_3999");
+BENCHMARK(write_decimals)->Name("snprintf_d_1_to_3999");
 BENCHMARK_CAPTURE(over_text, random_64MiB_numeral_value, random_text(), read_fast);
 BENCHMARK_CAPTURE(over_text, random_64MiB_bytewise, random_text(), read_bytewise);
 BENCHMARK_CAPTURE(over_text, random_64MiB_strlen, random_text(), read_strlen);

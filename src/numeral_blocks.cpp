@@ -284,7 +284,7 @@ __attribute__((no_sanitize("address"))) QUORBEL_SSSE3 __m128i load_ahead(const c
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
 }
 
-constexpr bool page_has_16_bytes_from(const char* text) noexcept
+inline bool page_has_16_bytes_from(const char* text) noexcept
 {
     constexpr std::uintptr_t page_bytes = 4096; // the smallest page on x86
     return (reinterpret_cast<std::uintptr_t>(text) & (page_bytes - 1)) <= page_bytes - 16;

@@ -142,10 +142,10 @@ inline constexpr char capitals[] = "IVXLCDM";
 inline constexpr char overline_first = static_cast<char>(0xCC); // U+0305 in UTF-8
 inline constexpr char overline_second = static_cast<char>(0x85);
 
-constexpr int letter_index(char byte) noexcept
+constexpr int letter_of_byte(unsigned byte) noexcept
 {
     // Setting bit 5 gives a capital and its small letter one code, and no other byte lands on a letter.
-    switch (static_cast<unsigned char>(byte) | 0x20U) {
+    switch (byte | 0x20U) {
     case 'i': return letter_i;
     case 'v': return letter_v;
     case 'x': return letter_x;
@@ -155,6 +155,24 @@ constexpr int letter_index(char byte) noexcept
     case 'm': return letter_m;
     default: return no_letter;
     }
+}
+
+// The letter of each byte, looked up rather than switched on: no branch to mispredict.
+struct letter_table {
+    signed char of[256];
+};
+
+inline constexpr letter_table letters_by_byte = [] {
+    letter_table table{};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        table.of[byte] = static_cast<signed char>(letter_of_byte(byte));
+    }
+    return table;
+}();
+
+constexpr int letter_index(char byte) noexcept
+{
+    return letters_by_byte.of[static_cast<unsigned char>(byte)];
 }
 
 // The lenient reading one letter at a time: the constant-expression path, the short texts' path, and
@@ -228,25 +246,79 @@ constexpr bool standard_step(standard_state& state, int letter) noexcept
 
 // One part of a numeral: its state, its value, and its previous letter, which subtracts when a larger
 // one follows it (in a standard numeral only the six pairs do that).
+// standard_step as a table, by state (place * 9 + how far into its pattern) and letter: one load a
+// letter when reading.
+inline constexpr int standard_states = 5 * 9;
+inline constexpr unsigned char no_state = 0xFF;
+
+struct standard_table {
+    unsigned char next[standard_states][7];
+};
+
+constexpr unsigned char state_number(const standard_state& state) noexcept
+{
+    return static_cast<unsigned char>(9 * state.place + state.within);
+}
+
+inline constexpr standard_table standard_moves = [] {
+    standard_table table{};
+    for (int place = 0; place < 5; ++place) {
+        for (unsigned char within = 0; within < 9; ++within) {
+            for (int letter = 0; letter < 7; ++letter) {
+                standard_state state{place, within};
+                const bool moved = within != dead && standard_step(state, letter);
+                table.next[9 * place + within][letter] = moved ? state_number(state) : no_state;
+            }
+        }
+    }
+    return table;
+}();
+
+inline constexpr unsigned char first_state = 9 * 4 + in_closed;     // before any letter
+inline constexpr unsigned char after_thousands = 9 * 3 + in_closed; // a place of thousands written
+
+// One part of a numeral: its state, its value, and its previous letter, which subtracts when a larger
+// one follows it (in a standard numeral only the six pairs do that).
 struct numeral_part {
-    standard_state state;
+    unsigned char state = first_state;
     std::int64_t value = 0;
     int previous = letter_m + 1;
 
     constexpr bool step(int letter) noexcept
     {
-        if (!standard_step(state, letter)) {
+        const unsigned char next = standard_moves.next[state][letter];
+        if (next == no_state) {
             return false;
         }
+        state = next;
         value += letter_values[letter] - (previous < letter ? 2 * letter_values[previous] : 0);
         previous = letter;
         return true;
     }
 };
 
-// The standard reading, and with `overlines` the vinculum reading: an overlined part of 4 to 3,999
-// thousands, then a plain part below 1,000; or a plain standard numeral alone.
-constexpr numeral_reading read_strict(std::string_view text, bool overlines) noexcept
+// The standard reading alone: one part, no overlines.
+constexpr numeral_reading read_standard(std::string_view text) noexcept
+{
+    numeral_part numeral;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const int letter = letter_index(text[at]);
+        if (letter == no_letter) {
+            return {0, numeral_errc::invalid_character, at};
+        }
+        if (!numeral.step(letter)) {
+            return {0, numeral_errc::not_standard, at};
+        }
+    }
+    if (text.empty()) {
+        return {0, numeral_errc::not_standard, 0};
+    }
+    return {numeral.value, numeral_errc::none, text.size()};
+}
+
+// The vinculum reading: an overlined part of 4 to 3,999 thousands, then a plain part below 1,000; or a
+// plain standard numeral alone.
+constexpr numeral_reading read_vinculum(std::string_view text) noexcept
 {
     numeral_part over;  // the thousands, each letter followed by an overline
     numeral_part plain; // the rest, or the whole numeral when nothing is overlined
@@ -260,23 +332,23 @@ constexpr numeral_reading read_strict(std::string_view text, bool overlines) noe
         if (letter == no_letter) {
             return {0, numeral_errc::invalid_character, at};
         }
-        const bool overlined = overlines && text.size() - at >= 3 && text[at + 1] == overline_first &&
-                               text[at + 2] == overline_second;
+        const bool overlined =
+            text.size() - at >= 3 && text[at + 1] == overline_first && text[at + 2] == overline_second;
         // Both ways on are tried, since the letter alone already starts one or the other.
         // Plain letters follow only a finished overlined part: at least IV thousands.
         numeral_part plain_next = plain;
         const bool plain_ok = (over.value == 0 || over.value >= 4) && plain_next.step(letter);
         // I̅ may still become I̅V̅ or I̅X̅, but I̅I̅ and I̅I̅I̅ are written MM and MMM.
         numeral_part over_next = over;
-        const bool over_ok = overlines && !plain_begun && over_next.step(letter) && over_next.value != 2 &&
-                             over_next.value != 3;
+        const bool over_ok =
+            !plain_begun && over_next.step(letter) && over_next.value != 2 && over_next.value != 3;
         if (overlined) {
             if (!over_ok) {
                 return refuse(plain_ok ? at + 1 : at);
             }
             over = over_next;
             // What follows the thousands is below a thousand: as if a thousands place had been written.
-            plain.state = {3, in_closed};
+            plain.state = after_thousands;
             at += 3;
         } else {
             if (!plain_ok && !over_ok) {
@@ -303,29 +375,38 @@ constexpr numeral_reading read_strict(std::string_view text, bool overlines) noe
 inline constexpr std::string_view digit_roles[10] = {"",  "0",  "00",  "000",  "01",
                                                      "1", "10", "100", "1000", "02"};
 
-// Writes the digits of `number` from the place `place` down, each letter followed by an overline
-// when `overlined`; returns the bytes it takes, and writes only when `out` is not null.
-constexpr std::size_t write_places(std::int64_t number, int place, bool overlined, char case_bit,
-                                   char* out) noexcept
+inline constexpr unsigned char digit_bytes[10] = {0, 1, 2, 3, 2, 1, 2, 3, 4, 2};
+
+// The four decimal digits of `number` (below 10,000), thousands first: constant divisors only.
+struct decimal_digits {
+    int of[4];
+};
+
+constexpr decimal_digits digits_of(std::int64_t number) noexcept
 {
-    std::size_t bytes = 0;
-    std::int64_t scale = 1;
-    for (int p = 0; p < place; ++p) {
-        scale *= 10;
-    }
-    for (; place >= 0; --place, scale /= 10) {
-        for (const char role : digit_roles[(number / scale) % 10]) {
-            if (out != nullptr) {
-                out[bytes] = static_cast<char>(capitals[2 * place + (role - '0')] | case_bit);
-                if (overlined) {
-                    out[bytes + 1] = overline_first;
-                    out[bytes + 2] = overline_second;
-                }
+    const int n = static_cast<int>(number);
+    return {{n / 1000, n / 100 % 10, n / 10 % 10, n % 10}};
+}
+
+constexpr std::size_t bytes_of(const decimal_digits& digits, std::size_t per_letter) noexcept
+{
+    return per_letter * (digit_bytes[digits.of[0]] + digit_bytes[digits.of[1]] + digit_bytes[digits.of[2]] +
+                         digit_bytes[digits.of[3]]);
+}
+
+// Writes `digits`, each letter followed by an overline when `overlined`; returns one past the end.
+constexpr char* write_digits(const decimal_digits& digits, bool overlined, char case_bit, char* out) noexcept
+{
+    for (int place = 3; place >= 0; --place) {
+        for (const char role : digit_roles[digits.of[3 - place]]) {
+            *out++ = static_cast<char>(capitals[2 * place + (role - '0')] | case_bit);
+            if (overlined) {
+                *out++ = overline_first;
+                *out++ = overline_second;
             }
-            bytes += overlined ? 3 : 1;
         }
     }
-    return bytes;
+    return out;
 }
 
 } // namespace detail
@@ -340,8 +421,8 @@ constexpr numeral_reading read_numeral(std::string_view text, reading how = read
             return detail::read_lenient_bytewise(text);
         }
         return detail::read_lenient(text.data(), text.size());
-    case reading::standard: return detail::read_strict(text, false);
-    case reading::vinculum: return detail::read_strict(text, true);
+    case reading::standard: return detail::read_standard(text);
+    case reading::vinculum: return detail::read_vinculum(text);
     }
     return {0, numeral_errc::out_of_range, 0};
 }
@@ -358,17 +439,15 @@ constexpr roman_result to_roman(char* first, char* last, std::int64_t value,
         return {first, numeral_errc::out_of_range};
     }
     const char case_bit = letters == letter_case::lower ? 0x20 : 0;
+    // From 4,000 on (vinculum only) the thousands are written overlined, and then the rest plainly.
     const bool overlined = value >= 4000;
-    const std::int64_t thousands = overlined ? value / 1000 : 0;
-    const std::int64_t rest = overlined ? value % 1000 : value;
-    const std::size_t bytes = detail::write_places(thousands, 3, true, case_bit, nullptr) +
-                              detail::write_places(rest, 3, false, case_bit, nullptr);
-    if (std::size_t(last - first) < bytes) {
+    const detail::decimal_digits thousands = detail::digits_of(overlined ? value / 1000 : 0);
+    const detail::decimal_digits rest = detail::digits_of(overlined ? value % 1000 : value);
+    if (std::size_t(last - first) < detail::bytes_of(thousands, 3) + detail::bytes_of(rest, 1)) {
         return {first, numeral_errc::no_room};
     }
-    char* out = first;
-    out += detail::write_places(thousands, 3, true, case_bit, out);
-    out += detail::write_places(rest, 3, false, case_bit, out);
+    char* out = detail::write_digits(thousands, true, case_bit, first);
+    out = detail::write_digits(rest, false, case_bit, out);
     return {out, numeral_errc::none};
 }
 
