@@ -24,7 +24,7 @@ constexpr std::uint64_t last_bit = std::uint64_t{1} << 63;
 // Both are always inlined, so that in the AVX2 path they compile to the popcnt instruction.
 #define QUORBEL_INLINE [[gnu::always_inline]] inline
 
-QUORBEL_INLINE std::int64_t count(std::uint64_t mask) noexcept
+QUORBEL_INLINE std::int64_t count_bits(std::uint64_t mask) noexcept
 {
     return std::popcount(mask);
 }
@@ -38,7 +38,8 @@ QUORBEL_INLINE std::int64_t pair_discount(std::uint64_t opens_c, std::uint64_t o
 {
     const std::uint64_t starts = greedy_pair_starts(opens_c | opens_x | opens_i, first_taken);
     first_taken = starts >> 63;
-    return 200 * count(starts & opens_c) + 20 * count(starts & opens_x) + 2 * count(starts & opens_i);
+    return 200 * count_bits(starts & opens_c) + 20 * count_bits(starts & opens_x) +
+           2 * count_bits(starts & opens_i);
 }
 
 // Where each letter stands in one block: bit n of `m` is set when byte n is M or m, and so on.
@@ -88,13 +89,14 @@ LetterMasks classify_sse2(const unsigned char* block) noexcept
 
 // One mask per letter, then popcounts: the path for processors without AVX2.
 template <LetterMasks (*classify)(const unsigned char*)>
-bool add_blocks_by_masks(const unsigned char* at, std::size_t count_left, std::uint64_t& first_taken,
-                         std::int64_t& total) noexcept
+std::size_t add_blocks_by_masks(const unsigned char* at, std::size_t count, std::uint64_t& first_taken,
+                                std::int64_t& total) noexcept
 {
-    for (; count_left > 0; --count_left, at += block_bytes) {
+    std::size_t done = 0;
+    for (; done < count; ++done, at += block_bytes) {
         const LetterMasks k = classify(at);
         if ((k.m | k.d | k.c | k.l | k.x | k.v | k.i) != ~std::uint64_t{0}) {
-            return false;
+            break;
         }
         // Bit n of after_m_or_d is set when byte n + 1 is M or D, and so on; the byte after the
         // block supplies bit 63.
@@ -102,11 +104,11 @@ bool add_blocks_by_masks(const unsigned char* at, std::size_t count_left, std::u
         const std::uint64_t after_m_or_d = (k.m | k.d) >> 1 | (next == 'm' || next == 'd' ? last_bit : 0);
         const std::uint64_t after_c_or_l = (k.c | k.l) >> 1 | (next == 'c' || next == 'l' ? last_bit : 0);
         const std::uint64_t after_x_or_v = (k.x | k.v) >> 1 | (next == 'x' || next == 'v' ? last_bit : 0);
-        total += 1000 * count(k.m) + 500 * count(k.d) + 100 * count(k.c) + 50 * count(k.l) + 10 * count(k.x) +
-                 5 * count(k.v) + count(k.i);
+        total += 1000 * count_bits(k.m) + 500 * count_bits(k.d) + 100 * count_bits(k.c) +
+                 50 * count_bits(k.l) + 10 * count_bits(k.x) + 5 * count_bits(k.v) + count_bits(k.i);
         total -= pair_discount(k.c & after_m_or_d, k.x & after_c_or_l, k.i & after_x_or_v, first_taken);
     }
-    return true;
+    return done;
 }
 
 #if defined(QUORBEL_HAVE_X86_DISPATCH)
@@ -192,49 +194,55 @@ QUORBEL_AVX2 std::int64_t lanes_sum(__m256i lanes) noexcept
 // reads only the low four bits of each byte, and gives 0 for a byte of 128 or above, so the bytes serve as
 // indexes unmasked. For a byte that is no letter the look-ups give nonsense, but then the text fails the
 // letter check (here, or for the byte after the last block, in the caller) and nothing else counts.
-QUORBEL_AVX2 bool add_blocks_avx2(const unsigned char* at, std::size_t count_left,
-                                  std::uint64_t& first_taken_io, std::int64_t& total) noexcept
+// All ones in each byte of `part` that is one of the fourteen letters.
+QUORBEL_INLINE QUORBEL_AVX2 __m256i letter_bytes(__m256i part, __m256i letter) noexcept
+{
+    return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(letter, part),
+                             _mm256_or_si256(part, _mm256_set1_epi8(0x20)));
+}
+
+QUORBEL_AVX2 std::size_t add_blocks_avx2(const unsigned char* at, std::size_t count,
+                                         std::uint64_t& first_taken_io, std::int64_t& total) noexcept
 {
     const __m256i letter = table(letter_table);
     const __m256i value_low = table(value_low_table);
     const __m256i value_high = table(value_high_table);
     const __m256i opener = table(opener_table);
     const __m256i closer = table(closer_table);
-    const __m256i fold = _mm256_set1_epi8(0x20);
     const __m256i zero = _mm256_setzero_si256();
 
-    __m256i all_letters = _mm256_set1_epi8(-1);
     __m256i sum_low = zero;
     __m256i sum_high = zero;
     std::int64_t discount = 0;
     std::uint64_t first_taken = first_taken_io;
-    for (; count_left > 0; --count_left, at += block_bytes) {
+    std::size_t done = 0;
+    for (; done < count; ++done, at += block_bytes) {
+        const __m256i bytes[2] = {_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)),
+                                  _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 32))};
+        if (_mm256_movemask_epi8(
+                _mm256_and_si256(letter_bytes(bytes[0], letter), letter_bytes(bytes[1], letter))) != -1) {
+            break;
+        }
         std::uint64_t opens_c = 0, opens_x = 0, opens_i = 0;
 #pragma GCC unroll 2
         for (std::size_t half = 0; half < 2; ++half) {
-            const unsigned char* const part = at + 32 * half;
-            const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(part));
             // The same bytes one further on: each byte's look-ahead, up to the byte after the block.
-            const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(part + 1));
-            all_letters = _mm256_and_si256(all_letters, _mm256_cmpeq_epi8(_mm256_shuffle_epi8(letter, bytes),
-                                                                          _mm256_or_si256(bytes, fold)));
-            sum_low = _mm256_add_epi64(sum_low, _mm256_sad_epu8(_mm256_shuffle_epi8(value_low, bytes), zero));
-            sum_high =
-                _mm256_add_epi64(sum_high, _mm256_sad_epu8(_mm256_shuffle_epi8(value_high, bytes), zero));
+            const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 32 * half + 1));
+            sum_low =
+                _mm256_add_epi64(sum_low, _mm256_sad_epu8(_mm256_shuffle_epi8(value_low, bytes[half]), zero));
+            sum_high = _mm256_add_epi64(sum_high,
+                                        _mm256_sad_epu8(_mm256_shuffle_epi8(value_high, bytes[half]), zero));
             const __m256i opens =
-                _mm256_and_si256(_mm256_shuffle_epi8(opener, bytes), _mm256_shuffle_epi8(closer, next));
+                _mm256_and_si256(_mm256_shuffle_epi8(opener, bytes[half]), _mm256_shuffle_epi8(closer, next));
             opens_c |= top_bits(opens) << (32 * half);
             opens_x |= top_bits(_mm256_slli_epi16(opens, 1)) << (32 * half);
             opens_i |= top_bits(_mm256_slli_epi16(opens, 2)) << (32 * half);
         }
         discount += pair_discount(opens_c, opens_x, opens_i, first_taken);
     }
-    if (_mm256_movemask_epi8(all_letters) != -1) {
-        return false;
-    }
     first_taken_io = first_taken;
     total += lanes_sum(sum_low) + 256 * lanes_sum(sum_high) - discount;
-    return true;
+    return done;
 }
 
 #define QUORBEL_SSSE3 __attribute__((target("ssse3,popcnt")))
@@ -436,8 +444,8 @@ BlockPath fastest_block_path() noexcept
     return BlockPath::plain;
 }
 
-bool add_blocks(BlockPath path, const unsigned char* blocks, std::size_t count_left,
-                std::uint64_t& first_taken, std::int64_t& total) noexcept
+std::size_t add_blocks(BlockPath path, const unsigned char* blocks, std::size_t count_left,
+                       std::uint64_t& first_taken, std::int64_t& total) noexcept
 {
     switch (path) {
 #if defined(QUORBEL_HAVE_X86_DISPATCH)

@@ -69,13 +69,14 @@ enum class BlockPath { plain, sse2, avx2 };
 bool block_path_available(BlockPath path) noexcept;
 BlockPath fastest_block_path() noexcept;
 
-// Adds `count` whole blocks from `blocks` to `total`, or returns false when they hold a byte outside
-// the letter table. Every letter of the blocks is counted, a pair's first letter at its pair value
-// less its second's. The byte after the last block must be readable (at worst the terminator): it is
-// the last letter's look-ahead, and the caller checks it. `first_taken` carries a pair across blocks,
-// in and out: on the way out it is 1 when the last letter opened a pair with the byte after it.
-bool add_blocks(BlockPath path, const unsigned char* blocks, std::size_t count, std::uint64_t& first_taken,
-                std::int64_t& total) noexcept;
+// Adds whole blocks from `blocks` to `total`, up to `count` of them, and stops before the first block
+// that holds a byte outside the letter table; returns how many it added. Every letter of the blocks is
+// counted, a pair's first letter at its pair value less its second's. The byte after each added block
+// must be readable (at worst the terminator): it is the last letter's look-ahead, and the caller checks
+// it. `first_taken` carries a pair across blocks, in and out: on the way out it is 1 when the last added
+// letter opened a pair with the byte after it.
+std::size_t add_blocks(BlockPath path, const unsigned char* blocks, std::size_t count,
+                       std::uint64_t& first_taken, std::int64_t& total) noexcept;
 
 // numeral_value, but a block at a time from the first byte on (numeral_value itself reads the first
 // 64 letters one at a time): for comparing each path with the bytewise reading on short texts.

@@ -79,7 +79,7 @@ bool close_pair_across(const unsigned char*& at, std::uint64_t first_taken, std:
 
 // The terminator is looked for a chunk at a time, so that each chunk is still in cache when its
 // blocks are read and the text comes from memory once.
-constexpr std::size_t chunk_bytes = 256 * detail::block_bytes;
+constexpr std::size_t chunk_bytes = 64 * detail::block_bytes;
 
 // Adds the letters and pairs from `at` to `total`, whole blocks along `path` and the last few bytes
 // one at a time. Returns false at a character outside the letter table.
@@ -89,7 +89,7 @@ bool scan_blocks(const unsigned char* at, detail::BlockPath path, std::int64_t& 
     for (;;) {
         const std::size_t length = strnlen(reinterpret_cast<const char*>(at), chunk_bytes);
         const std::size_t blocks = length / detail::block_bytes;
-        if (!detail::add_blocks(path, at, blocks, first_taken, total)) {
+        if (detail::add_blocks(path, at, blocks, first_taken, total) < blocks) {
             return false;
         }
         at += blocks * detail::block_bytes;
@@ -159,7 +159,7 @@ numeral_reading read_lenient(const char* text, std::size_t length) noexcept
     // The byte after the last block is its last letter's look-ahead, so it must lie inside the text.
     for (std::size_t blocks_left = (length - 1) / block_bytes; blocks_left > 0;) {
         const std::size_t blocks = std::min(blocks_left, chunk_bytes / block_bytes);
-        if (!add_blocks(path, at, blocks, first_taken, total)) {
+        if (add_blocks(path, at, blocks, first_taken, total) < blocks) {
             return {0, numeral_errc::invalid_character, first_non_letter(text, length)};
         }
         at += blocks * block_bytes;

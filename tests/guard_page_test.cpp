@@ -46,7 +46,7 @@ std::vector<std::size_t> lengths()
     for (std::size_t length = 0; length <= 200; ++length) {
         all.push_back(length);
     }
-    for (const std::size_t length : {1000, 4095, 4096, 4097, 16'384, 70'001}) {
+    for (const std::size_t length : {1000U, 4095U, 4096U, 4097U, 16384U, 70001U}) {
         all.push_back(length);
     }
     return all;
