@@ -36,6 +36,17 @@ const std::string& random_text()
     return text;
 }
 
+// Random letters with a bad byte at offset 100: how soon the scan gives up.
+const std::string& bad_early_text()
+{
+    static const std::string text = [] {
+        std::string letters = random_letters(long_text_bytes);
+        letters[100] = '?';
+        return letters;
+    }();
+    return text;
+}
+
 const std::string& all_m_text()
 {
     static const std::string text(long_text_bytes, 'M');
@@ -61,6 +72,10 @@ using Reader = std::size_t (*)(const char*);
 std::size_t read_fast(const char* text)
 {
     return std::size_t(*quorbel::numeral_value(text));
+}
+std::size_t read_fast_or_refuse(const char* text)
+{
+    return std::size_t(quorbel::numeral_value(text).value_or(-1));
 }
 std::size_t read_bytewise(const char* text)
 {
@@ -141,6 +156,8 @@ BENCHMARK(write_decimals)->Name("snprintf_d_1_to_3999");
 BENCHMARK_CAPTURE(over_text, random_64MiB_numeral_value, random_text(), read_fast);
 BENCHMARK_CAPTURE(over_text, random_64MiB_bytewise, random_text(), read_bytewise);
 BENCHMARK_CAPTURE(over_text, random_64MiB_strlen, random_text(), read_strlen);
+BENCHMARK_CAPTURE(over_text, bad_byte_at_100_of_64MiB_numeral_value, bad_early_text(), read_fast_or_refuse)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(over_text, all_M_64MiB_numeral_value, all_m_text(), read_fast);
 BENCHMARK_CAPTURE(over_text, all_M_64MiB_bytewise, all_m_text(), read_bytewise);
 BENCHMARK_CAPTURE(over_text, all_M_64MiB_strlen, all_m_text(), read_strlen);

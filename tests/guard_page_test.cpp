@@ -61,7 +61,7 @@ std::string random_text(std::size_t length, std::mt19937_64& random, bool plant_
         c = letters[random() % 14];
     }
     if (plant_bad_byte && length > 0) {
-        text[random() % length] = '\xCC';
+        text[std::size_t(random() % length)] = '\xCC';
     }
     return text;
 }

@@ -140,7 +140,23 @@ void PrintTo(const ProcessCase& row, std::ostream* os)
     *os << row.name;
 }
 
-class ProcessTable : public testing::TestWithParam<ProcessCase> {};
+// Every test here starts the command from a forked child: skipped where that cannot work.
+void skip_where_fork_hangs()
+{
+#if defined(QUORBEL_FORK_HANGS)
+    GTEST_SKIP() << "qemu-i386 (7.2) spins for ever in a forked child of a 32-bit x86 program";
+#endif
+}
+
+class ProcessTable : public testing::TestWithParam<ProcessCase> {
+protected:
+    void SetUp() override { skip_where_fork_hangs(); }
+};
+
+class Quorbel : public testing::Test {
+protected:
+    void SetUp() override { skip_where_fork_hangs(); }
+};
 
 TEST_P(ProcessTable, StreamsAndStatusAreExact)
 {
@@ -154,7 +170,7 @@ TEST_P(ProcessTable, StreamsAndStatusAreExact)
 INSTANTIATE_TEST_SUITE_P(Quorbel, ProcessTable, testing::ValuesIn(process_cases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST(Quorbel, LargestSingleArgumentIsShownWhole)
+TEST_F(Quorbel, LargestSingleArgumentIsShownWhole)
 {
     // Linux refuses a single argument of 128 KiB or more; this is the longest it passes.
     std::string numeral(131'071, 'x');
@@ -165,7 +181,7 @@ TEST(Quorbel, LargestSingleArgumentIsShownWhole)
     EXPECT_EQ(outcome.status, 0);
 }
 
-TEST(Quorbel, WhatAFullPipeTookIsAStartOfTheOutput)
+TEST_F(Quorbel, WhatAFullPipeTookIsAStartOfTheOutput)
 {
     // Twice a pipe's 64 KiB: the pipe fills, and a write fails with EAGAIN. Nothing may be written
     // after that, so no line with a value follows the hole.

@@ -429,7 +429,8 @@ constexpr numeral_reading read_numeral(std::string_view text, reading how = read
 
 // Writes `value` into [first, last) as std::to_chars would: no terminator, and `ptr` one past the last
 // byte. The standard notation covers 1 to 3,999; the vinculum notation 1 to 3,999,999, with the
-// thousands overlined from 4,000 on. There is no zero numeral.
+// thousands overlined from 4,000 on. There is no zero numeral. (`last` is a char*, as std::to_chars's is.)
+// NOLINTNEXTLINE(readability-non-const-parameter)
 constexpr roman_result to_roman(char* first, char* last, std::int64_t value,
                                 notation how = notation::standard,
                                 letter_case letters = letter_case::upper) noexcept

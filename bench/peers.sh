@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Whole-process time of quorbel against the Roman numeral readers a user would pick instead, timed by
+# hyperfine: for one numeral, and for 100,000 standard numerals handed over by xargs. Each peer prints
+# the same lines as quorbel. A peer that is not installed is skipped, and said so.
+# Usage: bench/peers.sh [path/to/quorbel]   (default: build/src/quorbel)
+# Peers, from Debian: python3-roman, libroman-perl, libtext-roman-perl; hyperfine itself.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+quorbel=$(realpath "${1:-build/src/quorbel}")
+[ -x "$quorbel" ] || { echo "no executable at $quorbel; build first" >&2; exit 1; }
+command -v hyperfine >/dev/null || { echo "needs hyperfine (apt-get install hyperfine)" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+awk 'BEGIN {
+  split("1000 900 500 400 100 90 50 40 10 9 5 4 1", value, " ")
+  split("M CM D CD C XC L XL X IX V IV I", letters, " ")
+  for (i = 0; i < 100000; i++) {
+    n = i % 3999 + 1; roman = ""
+    for (k = 1; k <= 13; k++) while (n >= value[k]) { roman = roman letters[k]; n -= value[k] }
+    print roman
+  }
+}' >"$work/numerals"
+
+# Each peer as a command that takes numerals as arguments and prints "NUMERAL = VALUE" for each.
+names=(quorbel)
+commands=("$quorbel")
+add_peer() { # name, check that it is installed, command
+  if eval "$2" >/dev/null 2>&1; then
+    names+=("$1")
+    commands+=("$3")
+  else
+    echo "skipped $1: not installed" >&2
+  fi
+}
+python=/usr/bin/python3 # Debian's, where python3-roman installs
+add_peer "Python roman" "$python -c 'import roman'" \
+  "$python -c 'import roman, sys; [print(a.upper(), \"=\", roman.fromRoman(a.upper())) for a in sys.argv[1:]]'"
+add_peer "Perl Roman" "perl -MRoman -e 1" \
+  "perl -MRoman -e 'print uc, \" = \", arabic(\$_), \"\\n\" for @ARGV'"
+add_peer "Perl Text::Roman" "perl -MText::Roman=roman2int -e 1" \
+  "perl -MText::Roman=roman2int -e 'print uc, \" = \", roman2int(\$_), \"\\n\" for @ARGV'"
+
+one=()
+many=()
+for i in "${!names[@]}"; do
+  test "$(eval "${commands[$i]} MCMXCIV")" = "MCMXCIV = 1994" || { echo "${names[$i]} gives a wrong line" >&2; exit 1; }
+  one+=(--command-name "${names[$i]}" "${commands[$i]} MCMXCIV")
+  many+=(--command-name "${names[$i]}" "xargs -a $work/numerals ${commands[$i]} >/dev/null")
+done
+echo "## One numeral"
+hyperfine --warmup 5 --export-markdown "$work/one.md" "${one[@]}" >/dev/null
+cat "$work/one.md"
+echo
+echo "## 100,000 standard numerals through xargs"
+hyperfine --warmup 2 --export-markdown "$work/many.md" "${many[@]}" >/dev/null
+cat "$work/many.md"
