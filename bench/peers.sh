@@ -50,9 +50,9 @@ for i in "${!names[@]}"; do
   many+=(--command-name "${names[$i]}" "xargs -a $work/numerals ${commands[$i]} >/dev/null")
 done
 echo "## One numeral"
-hyperfine --warmup 5 --export-markdown "$work/one.md" "${one[@]}" >/dev/null
+hyperfine --warmup 5 --export-markdown "$work/one.md" "${one[@]}" >/dev/null 2>&1
 cat "$work/one.md"
 echo
 echo "## 100,000 standard numerals through xargs"
-hyperfine --warmup 2 --export-markdown "$work/many.md" "${many[@]}" >/dev/null
+hyperfine --warmup 2 --export-markdown "$work/many.md" "${many[@]}" >/dev/null 2>&1
 cat "$work/many.md"
