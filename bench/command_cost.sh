@@ -20,16 +20,7 @@ instructions() {
   sed -n 's/^==[0-9]*== Collected : //p' "$work/log"
 }
 
-# The standard numerals, written here by awk so that nothing of quorbel's makes them.
-mapfile -t numerals < <(awk 'BEGIN {
-  split("1000 900 500 400 100 90 50 40 10 9 5 4 1", value, " ")
-  split("M CM D CD C XC L XL X IX V IV I", letters, " ")
-  for (i = 0; i < 100000; i++) {
-    n = i % 3999 + 1; roman = ""
-    for (k = 1; k <= 13; k++) while (n >= value[k]) { roman = roman letters[k]; n -= value[k] }
-    print roman
-  }
-}')
+mapfile -t numerals < <(awk -f bench/standard_numerals.awk)
 test "$("$quorbel" "${numerals[@]}" | cmp - <("$work/reference" "${numerals[@]}") && echo same)" = same ||
   { echo "quorbel and the reference disagree" >&2; exit 1; }
 

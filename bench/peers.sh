@@ -13,15 +13,7 @@ command -v hyperfine >/dev/null || { echo "needs hyperfine (apt-get install hype
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-awk 'BEGIN {
-  split("1000 900 500 400 100 90 50 40 10 9 5 4 1", value, " ")
-  split("M CM D CD C XC L XL X IX V IV I", letters, " ")
-  for (i = 0; i < 100000; i++) {
-    n = i % 3999 + 1; roman = ""
-    for (k = 1; k <= 13; k++) while (n >= value[k]) { roman = roman letters[k]; n -= value[k] }
-    print roman
-  }
-}' >"$work/numerals"
+awk -f bench/standard_numerals.awk >"$work/numerals"
 
 # Each peer as a command that takes numerals as arguments and prints "NUMERAL = VALUE" for each.
 names=(quorbel)
