@@ -9,6 +9,8 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "standard_numerals.h"
@@ -81,11 +83,14 @@ std::size_t read_bytewise(const char* text)
 {
     return std::size_t(*quorbel::numeral_value_bytewise(text));
 }
-std::size_t read_lenient(const char* text)
+// read_numeral takes a view, as a caller with a std::string has it: no strlen on the way.
+using ViewReader = std::size_t (*)(std::string_view);
+
+std::size_t read_lenient(std::string_view text)
 {
     return std::size_t(quorbel::read_numeral(text).value);
 }
-std::size_t read_standard(const char* text)
+std::size_t read_standard(std::string_view text)
 {
     return std::size_t(quorbel::read_numeral(text, quorbel::reading::standard).value);
 }
@@ -103,7 +108,7 @@ void over_text(benchmark::State& state, const std::string& text, Reader read)
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
 }
 
-void over_standard_numerals(benchmark::State& state, Reader read)
+template <typename AnyReader> void over_standard_numerals(benchmark::State& state, AnyReader read)
 {
     const auto& numerals = standard_numerals();
     std::int64_t bytes = 0;
@@ -112,7 +117,11 @@ void over_standard_numerals(benchmark::State& state, Reader read)
     }
     for (auto _ : state) {
         for (const auto& numeral : numerals) {
-            benchmark::DoNotOptimize(read(numeral.c_str()));
+            if constexpr (std::is_same_v<AnyReader, ViewReader>) {
+                benchmark::DoNotOptimize(read(numeral));
+            } else {
+                benchmark::DoNotOptimize(read(numeral.c_str()));
+            }
         }
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * bytes);

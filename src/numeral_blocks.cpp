@@ -42,6 +42,18 @@ QUORBEL_INLINE std::int64_t pair_discount(std::uint64_t opens_c, std::uint64_t o
            2 * count_bits(starts & opens_i);
 }
 
+#if defined(__SSE2__) || defined(QUORBEL_HAVE_X86_DISPATCH)
+// 16 bytes from `bytes`, which may run past the end of the text: the one read ahead on purpose, hidden
+// from AddressSanitizer for that reason. The callers make sure that it cannot fault: the short path
+// reads 16 bytes only where they stay within the page, and the blocks of a zero-terminated text are
+// read from a 64-byte boundary, so a block lies within one page however far past the terminator it
+// goes. The bytes past the end are never counted.
+__attribute__((no_sanitize("address"), target("sse2"))) inline __m128i load_ahead(const void* bytes) noexcept
+{
+    return _mm_loadu_si128(static_cast<const __m128i*>(bytes));
+}
+#endif
+
 // Where each letter stands in one block: bit n of `m` is set when byte n is M or m, and so on.
 struct LetterMasks {
     std::uint64_t m, d, c, l, x, v, i;
@@ -69,7 +81,7 @@ LetterMasks classify_sse2(const unsigned char* block) noexcept
 {
     LetterMasks masks{};
     for (std::size_t part = 0; part < 4; ++part) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * part));
+        const __m128i bytes = load_ahead(block + 16 * part);
         const __m128i folded = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
         const auto where = [folded, part](char letter) {
             const int hits = _mm_movemask_epi8(_mm_cmpeq_epi8(folded, _mm_set1_epi8(letter)));
@@ -174,6 +186,9 @@ constexpr auto value_low_table = by_low_bits([](const LetterFacts& f) { return f
 constexpr auto value_high_table = by_low_bits([](const LetterFacts& f) { return f.value / 256; });
 constexpr auto opener_table = by_low_bits([](const LetterFacts& f) { return f.opens; });
 constexpr auto closer_table = by_low_bits([](const LetterFacts& f) { return f.closes; });
+// What a pair takes back from the sum of its two letters: twice its first (CM is 1000 + 100 - 200).
+constexpr auto pair_discount_table =
+    by_low_bits([](const LetterFacts& f) { return f.opens != 0 ? 2 * f.value : 0; });
 
 // The same 16 entries in both 128-bit lanes, since vpshufb looks up within each lane.
 QUORBEL_AVX2 __m256i table(const std::array<char, 16>& entries) noexcept
@@ -217,8 +232,8 @@ QUORBEL_AVX2 std::size_t add_blocks_avx2(const unsigned char* at, std::size_t co
     std::uint64_t first_taken = first_taken_io;
     std::size_t done = 0;
     for (; done < count; ++done, at += block_bytes) {
-        const __m256i bytes[2] = {_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)),
-                                  _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 32))};
+        const __m256i bytes[2] = {_mm256_set_m128i(load_ahead(at + 16), load_ahead(at)),
+                                  _mm256_set_m128i(load_ahead(at + 48), load_ahead(at + 32))};
         if (_mm256_movemask_epi8(
                 _mm256_and_si256(letter_bytes(bytes[0], letter), letter_bytes(bytes[1], letter))) != -1) {
             break;
@@ -245,51 +260,61 @@ QUORBEL_AVX2 std::size_t add_blocks_avx2(const unsigned char* at, std::size_t co
     return done;
 }
 
-#define QUORBEL_SSSE3 __attribute__((target("ssse3,popcnt")))
+#define QUORBEL_SSSE3 __attribute__((target("ssse3")))
 
 QUORBEL_SSSE3 __m128i table16(const std::array<char, 16>& entries) noexcept
 {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(entries.data()));
 }
 
-// The total of the first `length` (at most 16) bytes of `bytes`, as the AVX2 path reads a block; the
-// bytes after them may hold anything. False when one of the `length` is no letter.
-QUORBEL_SSSE3 bool add_short_ssse3(__m128i bytes, unsigned length, std::int64_t& total) noexcept
+// All ones in the first `count` (at most 16) bytes, 0 in the rest: 16 bytes of ones_then_zeros from
+// 16 - count on.
+QUORBEL_INLINE QUORBEL_SSSE3 __m128i first_bytes(std::size_t count) noexcept
 {
-    const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    const __m128i inside = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(length)), index);
+    static constexpr char ones_then_zeros[32] = {-1, -1, -1, -1, -1, -1, -1, -1,
+                                                 -1, -1, -1, -1, -1, -1, -1, -1};
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(ones_then_zeros + 16 - count));
+}
+
+// Byte n all ones where bit n of `bits` is set, else 0.
+QUORBEL_INLINE QUORBEL_SSSE3 __m128i bytes_of_bits(unsigned bits) noexcept
+{
+    const __m128i bit_of_byte = _mm_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128);
+    const __m128i low_byte_then_high = _mm_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1);
+    const __m128i spread = _mm_shuffle_epi8(_mm_cvtsi32_si128(int(bits)), low_byte_then_high);
+    return _mm_cmpeq_epi8(_mm_and_si128(spread, bit_of_byte), bit_of_byte);
+}
+
+// The total of the first `length` (at most 16) bytes of `bytes`, or short_not_letters; the bytes after
+// them may hold anything. The letters are summed as the AVX2 path sums a block, and each pair then
+// takes back twice its first letter (CM: 1000 + 100 - 200), by a table: no popcounts, and only the
+// greedy choice of pairs leaves the vector registers.
+QUORBEL_INLINE QUORBEL_SSSE3 std::int64_t short_total(__m128i bytes, unsigned length) noexcept
+{
+    const __m128i inside = first_bytes(length);
     const unsigned inside_bits = (1U << length) - 1;
     const __m128i is_letter = _mm_cmpeq_epi8(_mm_shuffle_epi8(table16(letter_table), bytes),
                                              _mm_or_si128(bytes, _mm_set1_epi8(0x20)));
     if ((unsigned(_mm_movemask_epi8(is_letter)) & inside_bits) != inside_bits) {
-        return false;
+        return short_not_letters;
     }
     // Zero bytes look up 0 in every table, so what lies past the text counts for nothing, also as the
     // last letter's look-ahead.
     const __m128i kept = _mm_and_si128(bytes, inside);
     const __m128i next = _mm_srli_si128(kept, 1);
     const __m128i zero = _mm_setzero_si128();
-    const __m128i sums = _mm_add_epi64(
+    const __m128i shared_pair = _mm_and_si128(_mm_shuffle_epi8(table16(opener_table), kept),
+                                              _mm_shuffle_epi8(table16(closer_table), next));
+    const unsigned opens = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(shared_pair, zero))) & 0xFFFF;
+    const __m128i starts = bytes_of_bits(unsigned(greedy_pair_starts(opens, 0)));
+    const __m128i letters = _mm_add_epi64(
         _mm_sad_epu8(_mm_shuffle_epi8(table16(value_low_table), kept), zero),
         _mm_slli_epi64(_mm_sad_epu8(_mm_shuffle_epi8(table16(value_high_table), kept), zero), 8));
-    const __m128i opens = _mm_and_si128(_mm_shuffle_epi8(table16(opener_table), kept),
-                                        _mm_shuffle_epi8(table16(closer_table), next));
-    std::uint64_t first_taken = 0;
-    const std::int64_t discount =
-        pair_discount(std::uint64_t(unsigned(_mm_movemask_epi8(opens))),
-                      std::uint64_t(unsigned(_mm_movemask_epi8(_mm_slli_epi16(opens, 1)))),
-                      std::uint64_t(unsigned(_mm_movemask_epi8(_mm_slli_epi16(opens, 2)))), first_taken);
-    alignas(16) std::int64_t halves[2];
-    _mm_store_si128(reinterpret_cast<__m128i*>(halves), sums);
-    total += halves[0] + halves[1] - discount;
-    return true;
-}
-
-// 16 bytes from `text`, which may run past the text's end (never past its page, so the load cannot
-// fault): the one read ahead on purpose, hidden from AddressSanitizer for that reason.
-__attribute__((no_sanitize("address"))) QUORBEL_SSSE3 __m128i load_ahead(const char* text) noexcept
-{
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+    const __m128i pairs =
+        _mm_sad_epu8(_mm_and_si128(_mm_shuffle_epi8(table16(pair_discount_table), kept), starts), zero);
+    // Each half is a 32-bit number, negative when a pair crosses from the low half into the high one.
+    const __m128i halves = _mm_sub_epi64(letters, pairs);
+    return _mm_cvtsi128_si32(_mm_add_epi32(halves, _mm_unpackhi_epi64(halves, halves)));
 }
 
 inline bool page_has_16_bytes_from(const char* text) noexcept
@@ -298,52 +323,109 @@ inline bool page_has_16_bytes_from(const char* text) noexcept
     return (reinterpret_cast<std::uintptr_t>(text) & (page_bytes - 1)) <= page_bytes - 16;
 }
 
-QUORBEL_SSSE3 short_reading read_short_ssse3(const char* text, std::int64_t& total) noexcept
+QUORBEL_SSSE3 std::int64_t read_short_ssse3(const char* text) noexcept
 {
     if (!page_has_16_bytes_from(text)) {
-        return short_reading::too_long;
+        return short_not_read;
     }
     const __m128i bytes = load_ahead(text);
     const unsigned ends = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())));
     if (ends == 0) {
-        return short_reading::too_long;
+        return short_not_read;
     }
-    return add_short_ssse3(bytes, unsigned(std::countr_zero(ends)), total) ? short_reading::letters
-                                                                           : short_reading::not_letters;
+    return short_total(bytes, unsigned(std::countr_zero(ends)));
 }
 
-QUORBEL_SSSE3 bool read_short_ssse3(const char* text, std::size_t length, std::int64_t& total) noexcept
+// The `length` (1 to 16) bytes at `text`, and whatever follows them in the register.
+QUORBEL_INLINE QUORBEL_SSSE3 __m128i load_view(const char* text, std::size_t length) noexcept
+{
+    if (page_has_16_bytes_from(text)) {
+        return load_ahead(text);
+    }
+    char copy[16] = {};
+    std::memcpy(copy, text, length);
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(copy));
+}
+
+QUORBEL_SSSE3 std::int64_t read_short_ssse3(const char* text, std::size_t length) noexcept
 {
     // An empty view may point anywhere, even one past a last readable page: it is not read at all.
     if (length == 0) {
-        return true;
+        return 0;
     }
-    __m128i bytes;
-    if (page_has_16_bytes_from(text)) {
-        bytes = load_ahead(text);
-    } else {
-        char copy[16] = {};
-        std::memcpy(copy, text, length);
-        bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(copy));
+    return short_total(load_view(text, length), unsigned(length));
+}
+
+// The standard numerals of each digit in each place, thousands to units, as their capitals in the low
+// bytes of a word: 9 in the tens is XC, 0x4358 (first letter lowest, as a little-endian load has it).
+constexpr auto place_patterns = [] {
+    std::array<std::array<std::uint32_t, 10>, 4> patterns{};
+    for (int place = 0; place < 4; ++place) {
+        // Thousands go up to 3 only: there is no letter for five thousand.
+        for (int digit = 0; digit < (place == 0 ? 4 : 10); ++digit) {
+            std::uint32_t word = 0;
+            int shift = 0;
+            for (const char role : digit_roles[digit]) {
+                word |= std::uint32_t(std::uint8_t(capitals[2 * (3 - place) + (role - '0')])) << shift;
+                shift += 8;
+            }
+            patterns[std::size_t(place)][std::size_t(digit)] = word;
+        }
     }
-    return add_short_ssse3(bytes, unsigned(length), total);
+    return patterns;
+}();
+
+// A text is standard exactly when it is the standard numeral of its lenient total, so the short path
+// reads the total and then writes that numeral beside the text to compare: each place's letters go in
+// at the place's offset, moved there by vpshufb with the indexes of slide from 16 - offset on
+// (0x80 gives a zero byte): at offset 2, 0x80 0x80 0 1 2 ... 13.
+QUORBEL_SSSE3 std::int64_t read_short_standard_ssse3(const char* text, std::size_t length) noexcept
+{
+    if (length == 0) {
+        return short_not_read;
+    }
+    const __m128i bytes = load_view(text, length);
+    const std::int64_t total = short_total(bytes, unsigned(length));
+    if (total < 1 || total > 3999) {
+        return short_not_read;
+    }
+    static constexpr signed char slide[32] = {
+        -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128,
+        0,    1,    2,    3,    4,    5,    6,    7,    8,    9,    10,   11,   12,   13,   14,   15};
+    const decimal_digits digits = digits_of(total);
+    __m128i numeral = _mm_setzero_si128();
+    std::size_t offset = 0;
+    for (std::size_t place = 0; place < 4; ++place) {
+        const int digit = digits.of[place];
+        const __m128i letters = _mm_cvtsi32_si128(int(place_patterns[place][std::size_t(digit)]));
+        const __m128i to_offset = _mm_loadu_si128(reinterpret_cast<const __m128i*>(slide + 16 - offset));
+        numeral = _mm_or_si128(numeral, _mm_shuffle_epi8(letters, to_offset));
+        offset += digit_bytes[digit];
+    }
+    // The text's letters as capitals, zero past its end as past the numeral's.
+    const __m128i capitals_of_text =
+        _mm_and_si128(_mm_and_si128(bytes, first_bytes(length)), _mm_set1_epi8(~0x20));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(numeral, capitals_of_text)) != 0xFFFF) {
+        return short_not_read;
+    }
+    return total;
 }
 
 // What the processor has that the paths need, asked once. A plain atomic rather than a function-local
 // static keeps it free of guards.
-enum : int { features_unknown = 1, has_ssse3_popcnt = 2, has_avx2 = 4 };
+enum : int { features_unknown = 1, has_ssse3 = 2, has_avx2 = 4 };
 
 int ask_processor() noexcept
 {
     int features = 0;
     unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
-    if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) == 0 || (ecx & bit_POPCNT) == 0) {
+    if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) == 0) {
         return features;
     }
     if ((ecx & bit_SSSE3) != 0) {
-        features |= has_ssse3_popcnt;
+        features |= has_ssse3;
     }
-    if ((ecx & bit_OSXSAVE) == 0) {
+    if ((ecx & bit_POPCNT) == 0 || (ecx & bit_OSXSAVE) == 0) {
         return features;
     }
     // The processor may have AVX2 while the system does not save the wide registers.
@@ -374,7 +456,7 @@ bool avx2_usable() noexcept
 
 bool ssse3_usable() noexcept
 {
-    return (processor_features() & has_ssse3_popcnt) != 0;
+    return (processor_features() & has_ssse3) != 0;
 }
 #else
 bool avx2_usable() noexcept
@@ -395,33 +477,39 @@ constexpr bool sse2_built = false;
 
 } // namespace
 
-bool short_path_available() noexcept
-{
-    return ssse3_usable();
-}
-
-short_reading read_short(const char* text, std::int64_t& total) noexcept
+std::int64_t read_short(const char* text) noexcept
 {
 #if defined(QUORBEL_HAVE_X86_DISPATCH)
     if (ssse3_usable()) {
-        return read_short_ssse3(text, total);
+        return read_short_ssse3(text);
     }
 #endif
     (void)text;
-    (void)total;
-    return short_reading::too_long;
+    return short_not_read;
 }
 
-bool read_short(const char* text, std::size_t length, std::int64_t& total) noexcept
+std::int64_t read_short(const char* text, std::size_t length) noexcept
 {
 #if defined(QUORBEL_HAVE_X86_DISPATCH)
-    return read_short_ssse3(text, length, total);
-#else
+    if (length <= 16 && ssse3_usable()) {
+        return read_short_ssse3(text, length);
+    }
+#endif
     (void)text;
     (void)length;
-    (void)total;
-    return false;
+    return short_not_read;
+}
+
+std::int64_t read_short_standard(const char* text, std::size_t length) noexcept
+{
+#if defined(QUORBEL_HAVE_X86_DISPATCH)
+    if (length <= 16 && ssse3_usable()) {
+        return read_short_standard_ssse3(text, length);
+    }
 #endif
+    (void)text;
+    (void)length;
+    return short_not_read;
 }
 
 bool block_path_available(BlockPath path) noexcept

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+#include <quorbel/quorbel.h>
+
 namespace quorbel::detail {
 
 inline constexpr std::size_t block_bytes = 64;
@@ -48,20 +50,24 @@ constexpr std::uint64_t greedy_pair_starts(std::uint64_t opens, std::uint64_t fi
     return (even_run_bits & even_bits) | (opens & ~even_run_bits & ~even_bits);
 }
 
-// A numeral of at most 15 letters read whole in one 16-byte register (SSSE3), where the processor has
-// it: the common case of short numerals, without a branch per letter.
-bool short_path_available() noexcept;
+// Numerals of at most 15 letters are read whole in one 16-byte register (SSSE3), where the processor
+// has it: the common case of short numerals, without a branch per letter. The answer is a total, which
+// is never negative, or one of these two.
+inline constexpr std::int64_t short_not_letters = no_total; // a byte is outside the letter table
+inline constexpr std::int64_t short_not_read = -2;          // left to the longer paths
 
-enum class short_reading { letters, not_letters, too_long };
+// The zero-terminated `text`; not read when it is longer than 15 bytes, when 16 bytes from `text`
+// would cross a page, or when the processor lacks the instructions.
+std::int64_t read_short(const char* text) noexcept;
 
-// The zero-terminated `text` in one go: adds its total to `total` (letters), or finds a byte outside the
-// letter table (not_letters), or gives up (too_long) when the text is longer than 15 bytes, the short
-// path is not available, or 16 bytes from `text` would cross a page.
-short_reading read_short(const char* text, std::int64_t& total) noexcept;
+// The `length` bytes at `text`; not read when `length` is over 16 or the processor lacks the
+// instructions.
+std::int64_t read_short(const char* text, std::size_t length) noexcept;
 
-// The `length` bytes at `text`, `length` at most 16, when short_path_available(): adds their total to
-// `total`, or returns false when one of them is no letter.
-bool read_short(const char* text, std::size_t length, std::int64_t& total) noexcept;
+// The `length` bytes at `text` when they are a standard numeral: its value. Else short_not_read, also
+// when `length` is over 16 or the processor lacks the instructions: the text is then left to the reading
+// one letter at a time, which also tells where it fails.
+std::int64_t read_short_standard(const char* text, std::size_t length) noexcept;
 
 // The ways of reading blocks: a plain loop, SSE2, and AVX2 where the processor has it.
 enum class BlockPath { plain, sse2, avx2 };
@@ -73,13 +79,14 @@ BlockPath fastest_block_path() noexcept;
 // that holds a byte outside the letter table; returns how many it added. Every letter of the blocks is
 // counted, a pair's first letter at its pair value less its second's. The byte after each added block
 // must be readable (at worst the terminator): it is the last letter's look-ahead, and the caller checks
-// it. `first_taken` carries a pair across blocks, in and out: on the way out it is 1 when the last added
-// letter opened a pair with the byte after it.
+// it. The vector paths read the whole of a block before they check it, so that a block which may run
+// past the end of the text must lie within one page. `first_taken` carries a pair across blocks, in and out:
+// on the way out it is 1 when the last added letter opened a pair with the byte after it.
 std::size_t add_blocks(BlockPath path, const unsigned char* blocks, std::size_t count,
                        std::uint64_t& first_taken, std::int64_t& total) noexcept;
 
-// numeral_value, but a block at a time from the first byte on (numeral_value itself reads the first
-// 64 letters one at a time): for comparing each path with the bytewise reading on short texts.
+// numeral_value past the short path, along `path`: for comparing each path with the bytewise reading.
+// Its blocks start at the first 64-byte boundary in the text.
 std::optional<std::int64_t> numeral_value_by_blocks(const char* text, BlockPath path) noexcept;
 
 } // namespace quorbel::detail

@@ -2,6 +2,7 @@
 #include <quorbel/quorbel.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "numeral_blocks.h"
@@ -77,24 +78,70 @@ bool close_pair_across(const unsigned char*& at, std::uint64_t first_taken, std:
     return second != 0;
 }
 
-// The terminator is looked for a chunk at a time, so that each chunk is still in cache when its
-// blocks are read and the text comes from memory once.
+// The plain path cannot read past the terminator, so it looks for it first, a chunk at a time, so that
+// each chunk is still in cache when its blocks are read.
 constexpr std::size_t chunk_bytes = 64 * detail::block_bytes;
 
-// Adds the letters and pairs from `at` to `total`, whole blocks along `path` and the last few bytes
-// one at a time. Returns false at a character outside the letter table.
-bool scan_blocks(const unsigned char* at, detail::BlockPath path, std::int64_t& total) noexcept
+// Adds whole blocks from `at` along the plain path, up to the last one before the terminator.
+// Returns false when one of them holds a character outside the letter table.
+bool add_blocks_before_terminator(const unsigned char*& at, std::uint64_t& first_taken,
+                                  std::int64_t& total) noexcept
 {
-    std::uint64_t first_taken = 0;
     for (;;) {
         const std::size_t length = strnlen(reinterpret_cast<const char*>(at), chunk_bytes);
         const std::size_t blocks = length / detail::block_bytes;
-        if (detail::add_blocks(path, at, blocks, first_taken, total) < blocks) {
+        if (detail::add_blocks(detail::BlockPath::plain, at, blocks, first_taken, total) < blocks) {
             return false;
         }
         at += blocks * detail::block_bytes;
         if (length < chunk_bytes) {
-            break; // the terminator is in this chunk, fewer than 64 bytes on
+            return true; // the terminator is in this chunk, fewer than 64 bytes on
+        }
+    }
+}
+
+// Adds the letters and pairs of the zero-terminated `text` to `total`: one at a time up to a 64-byte
+// boundary, then whole blocks along `path`, then the last few one at a time. Returns false at a
+// character outside the letter table.
+//
+// A block read from a boundary lies within one page, so the vector paths read whole blocks without
+// looking for the terminator first: they stop at the block that holds it, as at a block with a bad
+// byte, and the text is read once, a bad byte found in the block where it stands.
+bool scan_text(const unsigned char* text, detail::BlockPath path, std::int64_t& total) noexcept
+{
+    const std::size_t head =
+        (detail::block_bytes - reinterpret_cast<std::uintptr_t>(text) % detail::block_bytes) %
+        detail::block_bytes;
+    const unsigned char* const boundary = text + head;
+    const unsigned char* at = scan_bytewise(text, head, total);
+    if (at == nullptr || *at == 0) {
+        return at != nullptr;
+    }
+    std::uint64_t first_taken = 0;
+    if (at != boundary) {
+        // The last letter before the boundary took the first after it into a pair. The blocks count
+        // a pair's first letter at the pair's value less the second's, and the second at its own (IX is
+        // 9 = -1 + 10): so the second is taken back, for the blocks to count as a letter that opens
+        // no pair.
+        at = boundary;
+        total -= value_alone(*at);
+        first_taken = 1;
+    }
+    if (path == detail::BlockPath::plain) {
+        if (!add_blocks_before_terminator(at, first_taken, total)) {
+            return false;
+        }
+    } else {
+        at += detail::block_bytes *
+              detail::add_blocks(path, at, SIZE_MAX / detail::block_bytes, first_taken, total);
+        // The block where they stopped holds the terminator or a bad byte; a bad byte before the
+        // terminator ends the reading without the letters before it being added up.
+        const unsigned char* stop = at;
+        while (detail::letter_index(static_cast<char>(*stop)) != detail::no_letter) {
+            ++stop;
+        }
+        if (*stop != 0) {
+            return false;
         }
     }
     return close_pair_across(at, first_taken, total) && scan_bytewise(at, SIZE_MAX, total) != nullptr;
@@ -110,7 +157,21 @@ std::size_t first_non_letter(const char* text, std::size_t length) noexcept
         text);
 }
 
+// What the short path leaves.
+[[gnu::noinline]] std::int64_t long_total(const char* text) noexcept
+{
+    std::int64_t total = 0;
+    return scan_text(as_bytes(text), detail::fastest_block_path(), total) ? total : detail::no_total;
+}
+
 } // namespace
+
+std::int64_t detail::lenient_total(const char* text) noexcept
+{
+    // Most numerals are short, and read in one go where the processor can.
+    const std::int64_t total = read_short(text);
+    return total != short_not_read ? total : long_total(text);
+}
 
 std::optional<std::int64_t> numeral_value_bytewise(const char* text) noexcept
 {
@@ -121,33 +182,16 @@ std::optional<std::int64_t> numeral_value_bytewise(const char* text) noexcept
     return total;
 }
 
-std::optional<std::int64_t> numeral_value(const char* text) noexcept
-{
-    // Most numerals are short: read them in one go where the processor can, else one letter at a
-    // time, with no set-up cost at all.
-    std::int64_t total = 0;
-    switch (detail::read_short(text, total)) {
-    case detail::short_reading::letters: return total;
-    case detail::short_reading::not_letters: return std::nullopt;
-    case detail::short_reading::too_long: break;
-    }
-    const unsigned char* const rest = scan_bytewise(as_bytes(text), detail::block_bytes, total);
-    if (rest == nullptr || (*rest != 0 && !scan_blocks(rest, detail::fastest_block_path(), total))) {
-        return std::nullopt;
-    }
-    return total;
-}
-
 namespace detail {
 
 numeral_reading read_lenient(const char* text, std::size_t length) noexcept
 {
-    if (length <= 16 && short_path_available()) {
-        std::int64_t total = 0;
-        if (!read_short(text, length, total)) {
-            return {0, numeral_errc::invalid_character, first_non_letter(text, length)};
-        }
-        return {total, numeral_errc::none, length};
+    const std::int64_t short_total = read_short(text, length);
+    if (short_total >= 0) {
+        return {short_total, numeral_errc::none, length};
+    }
+    if (short_total == short_not_letters) {
+        return {0, numeral_errc::invalid_character, first_non_letter(text, length)};
     }
     if (length <= block_bytes) {
         return read_lenient_bytewise({text, length});
@@ -174,6 +218,15 @@ numeral_reading read_lenient(const char* text, std::size_t length) noexcept
         return {0, tail.error, done + tail.position};
     }
     return {total + tail.value, numeral_errc::none, length};
+}
+
+numeral_reading read_standard_at_run_time(const char* text, std::size_t length) noexcept
+{
+    const std::int64_t value = read_short_standard(text, length);
+    if (value != short_not_read) {
+        return {value, numeral_errc::none, length};
+    }
+    return read_standard({text, length});
 }
 
 } // namespace detail
@@ -206,7 +259,7 @@ namespace quorbel::detail {
 std::optional<std::int64_t> numeral_value_by_blocks(const char* text, BlockPath path) noexcept
 {
     std::int64_t total = 0;
-    if (!scan_blocks(as_bytes(text), path, total)) {
+    if (!scan_text(as_bytes(text), path, total)) {
         return std::nullopt;
     }
     return total;

@@ -4,6 +4,7 @@
 #include <quorbel/quorbel.h>
 
 #include "numeral_blocks.h"
+#include "standard_numerals.h"
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
@@ -108,6 +109,28 @@ TEST(GuardPage, ViewsInEveryReading)
                 ASSERT_EQ(strict.error, strict_expected.error) << "length=" << length;
                 ASSERT_EQ(strict.position, strict_expected.position) << "length=" << length;
             }
+        }
+    }
+}
+
+// The standard numerals, which the standard reading takes whole in one register when it can, in both
+// cases and ending at the guard page.
+TEST(GuardPage, StandardNumeralsInTheStandardReading)
+{
+    GuardedPages pages;
+    ASSERT_NE(pages.base, MAP_FAILED);
+    for (int number = 1; number <= 3999; ++number) {
+        for (const bool lower : {false, true}) {
+            std::string numeral = quorbel_test::to_roman(number);
+            if (lower) {
+                for (char& c : numeral) {
+                    c = static_cast<char>(c | 0x20);
+                }
+            }
+            const std::string_view placed(pages.place(numeral), numeral.size());
+            const auto reading = quorbel::read_numeral(placed, quorbel::reading::standard);
+            ASSERT_EQ(reading.error, quorbel::numeral_errc::none) << numeral;
+            ASSERT_EQ(reading.value, number) << numeral;
         }
     }
 }

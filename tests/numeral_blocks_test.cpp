@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -40,11 +41,21 @@ TEST(GreedyPairStarts, FirstLetterTakenByThePreviousBlock)
     EXPECT_EQ(greedy_pair_starts(~std::uint64_t{0}, 1), ~quorbel::detail::even_bits);
 }
 
+struct FreeDeleter {
+    void operator()(char* bytes) const noexcept { std::free(bytes); }
+};
+using ExactCopy = std::unique_ptr<char[], FreeDeleter>;
+
 // A zero-terminated copy in a buffer of exactly its size, so that AddressSanitizer sees any read past
-// the terminator.
-std::unique_ptr<char[]> exact_copy(const std::string& text)
+// the terminator that is not meant, and starting at a block boundary, so that the blocks begin at its
+// first byte as the lengths and planted bytes below expect.
+ExactCopy exact_copy(const std::string& text)
 {
-    auto copy = std::make_unique<char[]>(text.size() + 1);
+    void* buffer = nullptr;
+    if (posix_memalign(&buffer, quorbel::detail::block_bytes, text.size() + 1) != 0) {
+        return nullptr;
+    }
+    ExactCopy copy(static_cast<char*>(buffer));
     std::memcpy(copy.get(), text.c_str(), text.size() + 1);
     return copy;
 }
@@ -91,7 +102,7 @@ TEST_P(BlockPathTest, EveryPatternUpToSixAcrossABlockEnd)
                 text[std::size_t(filler + n)] = symbols[digits[std::size_t(n)]];
             }
             const auto pattern_total = numeral_value_bytewise(text.c_str() + filler);
-            const auto actual = numeral_value_by_blocks(text.c_str(), GetParam());
+            const auto actual = numeral_value_by_blocks(exact_copy(text).get(), GetParam());
             const bool agree = actual.has_value() == pattern_total.has_value() &&
                                (!actual || *actual == *pattern_total + 1000 * filler);
             if (!agree) {
@@ -104,6 +115,24 @@ TEST_P(BlockPathTest, EveryPatternUpToSixAcrossABlockEnd)
                     digits[std::size_t(n)] = 0;
                 }
             }
+        }
+    }
+}
+
+TEST_P(BlockPathTest, PairAcrossTheFirstBoundary)
+{
+    // The letters up to the first 64-byte boundary are read one at a time, and a pair may take the
+    // first letter after it: each pattern's first letter is the last before the boundary, for every
+    // start of the text before it.
+    alignas(64) char buffer[64 + 128] = {};
+    for (const std::string pattern : {"IXCM", "ixcm", "XCMD", "CMM", "IVI", "CDC", "XLX"}) {
+        for (std::size_t start = 1; start < 64; ++start) {
+            const std::string text = std::string(63 - start, 'M') + pattern + std::string(80, 'm');
+            std::memcpy(buffer + start, text.c_str(), text.size() + 1);
+            const auto expected = numeral_value_bytewise(text.c_str());
+            ASSERT_EQ(numeral_value_by_blocks(buffer + start, GetParam()), expected)
+                << pattern << " start=" << start;
+            ASSERT_EQ(numeral_value(buffer + start), expected) << pattern << " start=" << start;
         }
     }
 }

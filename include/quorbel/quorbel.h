@@ -78,9 +78,23 @@ QUORBEL_API const char* quorbel_error_message(quorbel_errc code);
 
 namespace quorbel {
 
+namespace detail {
+// The reading behind numeral_value: the total, or no_total.
+inline constexpr std::int64_t no_total = -1;
+QUORBEL_API std::int64_t lenient_total(const char* text) noexcept;
+} // namespace detail
+
 // The lenient total of the zero-terminated `text`, or nullopt when it holds a character other than
-// the letters M D C L X V I in either case.
-QUORBEL_API std::optional<std::int64_t> numeral_value(const char* text) noexcept;
+// the letters M D C L X V I in either case. Inline, so that the answer is made in the caller's
+// registers rather than in memory.
+inline std::optional<std::int64_t> numeral_value(const char* text) noexcept
+{
+    const std::int64_t total = detail::lenient_total(text);
+    if (total == detail::no_total) {
+        return std::nullopt;
+    }
+    return total;
+}
 
 // The same answer, read one letter at a time: the plain reference for numeral_value.
 QUORBEL_API std::optional<std::int64_t> numeral_value_bytewise(const char* text) noexcept;
@@ -244,8 +258,6 @@ constexpr bool standard_step(standard_state& state, int letter) noexcept
     return true;
 }
 
-// One part of a numeral: its state, its value, and its previous letter, which subtracts when a larger
-// one follows it (in a standard numeral only the six pairs do that).
 // standard_step as a table, by state (place * 9 + how far into its pattern) and letter: one load a
 // letter when reading.
 inline constexpr int standard_states = 5 * 9;
@@ -315,6 +327,9 @@ constexpr numeral_reading read_standard(std::string_view text) noexcept
     }
     return {numeral.value, numeral_errc::none, text.size()};
 }
+
+// The standard reading at run time: short numerals in one go.
+QUORBEL_API numeral_reading read_standard_at_run_time(const char* text, std::size_t length) noexcept;
 
 // The vinculum reading: an overlined part of 4 to 3,999 thousands, then a plain part below 1,000; or a
 // plain standard numeral alone.
@@ -421,7 +436,11 @@ constexpr numeral_reading read_numeral(std::string_view text, reading how = read
             return detail::read_lenient_bytewise(text);
         }
         return detail::read_lenient(text.data(), text.size());
-    case reading::standard: return detail::read_standard(text);
+    case reading::standard:
+        if (std::is_constant_evaluated()) {
+            return detail::read_standard(text);
+        }
+        return detail::read_standard_at_run_time(text.data(), text.size());
     case reading::vinculum: return detail::read_vinculum(text);
     }
     return {0, numeral_errc::out_of_range, 0};
