@@ -273,7 +273,8 @@ QUORBEL_INLINE QUORBEL_SSSE3 __m128i first_bytes(std::size_t count) noexcept
 {
     static constexpr char ones_then_zeros[32] = {-1, -1, -1, -1, -1, -1, -1, -1,
                                                  -1, -1, -1, -1, -1, -1, -1, -1};
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(ones_then_zeros + 16 - count));
+    const char* const zeros = ones_then_zeros + 16;
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(zeros - count));
 }
 
 // Byte n all ones where bit n of `bits` is set, else 0.
@@ -289,7 +290,7 @@ QUORBEL_INLINE QUORBEL_SSSE3 __m128i bytes_of_bits(unsigned bits) noexcept
 // them may hold anything. The letters are summed as the AVX2 path sums a block, and each pair then
 // takes back twice its first letter (CM: 1000 + 100 - 200), by a table: no popcounts, and only the
 // greedy choice of pairs leaves the vector registers.
-QUORBEL_INLINE QUORBEL_SSSE3 std::int64_t short_total(__m128i bytes, unsigned length) noexcept
+QUORBEL_INLINE QUORBEL_SSSE3 std::int64_t short_total(__m128i bytes, std::size_t length) noexcept
 {
     const __m128i inside = first_bytes(length);
     const unsigned inside_bits = (1U << length) - 1;
@@ -305,13 +306,19 @@ QUORBEL_INLINE QUORBEL_SSSE3 std::int64_t short_total(__m128i bytes, unsigned le
     const __m128i zero = _mm_setzero_si128();
     const __m128i shared_pair = _mm_and_si128(_mm_shuffle_epi8(table16(opener_table), kept),
                                               _mm_shuffle_epi8(table16(closer_table), next));
-    const unsigned opens = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(shared_pair, zero))) & 0xFFFF;
-    const __m128i starts = bytes_of_bits(unsigned(greedy_pair_starts(opens, 0)));
+    const __m128i opens_no_pair = _mm_cmpeq_epi8(shared_pair, zero);
+    const unsigned opens = ~unsigned(_mm_movemask_epi8(opens_no_pair)) & 0xFFFF;
+    // Where no two letters in a row could open a pair, as in every standard numeral, each one that
+    // could does; only a run such as IXC needs the greedy choice (IX, then C).
+    const __m128i no_start =
+        (opens & opens << 1) == 0
+            ? opens_no_pair
+            : _mm_xor_si128(bytes_of_bits(unsigned(greedy_pair_starts(opens, 0))), _mm_set1_epi8(-1));
     const __m128i letters = _mm_add_epi64(
         _mm_sad_epu8(_mm_shuffle_epi8(table16(value_low_table), kept), zero),
         _mm_slli_epi64(_mm_sad_epu8(_mm_shuffle_epi8(table16(value_high_table), kept), zero), 8));
     const __m128i pairs =
-        _mm_sad_epu8(_mm_and_si128(_mm_shuffle_epi8(table16(pair_discount_table), kept), starts), zero);
+        _mm_sad_epu8(_mm_andnot_si128(no_start, _mm_shuffle_epi8(table16(pair_discount_table), kept)), zero);
     // Each half is a 32-bit number, negative when a pair crosses from the low half into the high one.
     const __m128i halves = _mm_sub_epi64(letters, pairs);
     return _mm_cvtsi128_si32(_mm_add_epi32(halves, _mm_unpackhi_epi64(halves, halves)));
@@ -333,7 +340,7 @@ QUORBEL_SSSE3 std::int64_t read_short_ssse3(const char* text) noexcept
     if (ends == 0) {
         return short_not_read;
     }
-    return short_total(bytes, unsigned(std::countr_zero(ends)));
+    return short_total(bytes, std::size_t(std::countr_zero(ends)));
 }
 
 // The `length` (1 to 16) bytes at `text`, and whatever follows them in the register.
@@ -353,55 +360,62 @@ QUORBEL_SSSE3 std::int64_t read_short_ssse3(const char* text, std::size_t length
     if (length == 0) {
         return 0;
     }
-    return short_total(load_view(text, length), unsigned(length));
+    return short_total(load_view(text, length), length);
 }
 
-// The standard numerals of each digit in each place, thousands to units, as their capitals in the low
-// bytes of a word: 9 in the tens is XC, 0x4358 (first letter lowest, as a little-endian load has it).
-constexpr auto place_patterns = [] {
-    std::array<std::array<std::uint32_t, 10>, 4> patterns{};
-    for (int place = 0; place < 4; ++place) {
-        // Thousands go up to 3 only: there is no letter for five thousand.
-        for (int digit = 0; digit < (place == 0 ? 4 : 10); ++digit) {
-            std::uint32_t word = 0;
-            int shift = 0;
-            for (const char role : digit_roles[digit]) {
-                word |= std::uint32_t(std::uint8_t(capitals[2 * (3 - place) + (role - '0')])) << shift;
-                shift += 8;
-            }
-            patterns[std::size_t(place)][std::size_t(digit)] = word;
+// The standard numerals of the numbers below 100, and of the hundreds below 4,000 (0, 100, ... 3,900):
+// a numeral below 4,000 is one of each, its hundreds then the rest. Each is at most 8 letters long
+// (LXXXVIII, MMMDCCC), kept in the first bytes of 8.
+struct two_place_numerals {
+    std::array<std::array<char, 8>, 100> letters;
+    std::array<unsigned char, 100> length;
+};
+
+constexpr two_place_numerals two_place_table(std::int64_t scale, std::int64_t count) noexcept
+{
+    two_place_numerals table{};
+    for (std::int64_t n = 0; n < count; ++n) {
+        char numeral[16] = {};
+        const char* const end = write_digits(digits_of(n * scale), false, 0, numeral);
+        const auto at = std::size_t(n);
+        table.length[at] = static_cast<unsigned char>(end - numeral);
+        for (std::size_t k = 0; k < table.length[at]; ++k) {
+            table.letters[at][k] = numeral[k];
         }
     }
-    return patterns;
-}();
+    return table;
+}
+
+constexpr two_place_numerals below_hundred = two_place_table(1, 100);
+constexpr two_place_numerals hundreds = two_place_table(100, 40);
 
 // A text is standard exactly when it is the standard numeral of its lenient total, so the short path
-// reads the total and then writes that numeral beside the text to compare: each place's letters go in
-// at the place's offset, moved there by vpshufb with the indexes of slide from 16 - offset on
-// (0x80 gives a zero byte): at offset 2, 0x80 0x80 0 1 2 ... 13.
+// reads the total and then puts that numeral beside the text to compare: the hundreds' letters first,
+// then the rest's, moved behind them by vpshufb with the indexes of slide from 16 - offset on (0x80
+// gives a zero byte): at offset 2, 0x80 0x80 0 1 2 ... 13.
 QUORBEL_SSSE3 std::int64_t read_short_standard_ssse3(const char* text, std::size_t length) noexcept
 {
     if (length == 0) {
         return short_not_read;
     }
     const __m128i bytes = load_view(text, length);
-    const std::int64_t total = short_total(bytes, unsigned(length));
+    const std::int64_t total = short_total(bytes, length);
     if (total < 1 || total > 3999) {
         return short_not_read;
     }
     static constexpr signed char slide[32] = {
         -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128,
         0,    1,    2,    3,    4,    5,    6,    7,    8,    9,    10,   11,   12,   13,   14,   15};
-    const decimal_digits digits = digits_of(total);
-    __m128i numeral = _mm_setzero_si128();
-    std::size_t offset = 0;
-    for (std::size_t place = 0; place < 4; ++place) {
-        const int digit = digits.of[place];
-        const __m128i letters = _mm_cvtsi32_si128(int(place_patterns[place][std::size_t(digit)]));
-        const __m128i to_offset = _mm_loadu_si128(reinterpret_cast<const __m128i*>(slide + 16 - offset));
-        numeral = _mm_or_si128(numeral, _mm_shuffle_epi8(letters, to_offset));
-        offset += digit_bytes[digit];
-    }
+    const auto high = std::size_t(total / 100);
+    const auto low = std::size_t(total % 100);
+    const auto letters_of = [](const std::array<char, 8>& letters) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(letters.data()));
+    };
+    const __m128i behind_hundreds =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(slide + 16 - hundreds.length[high]));
+    const __m128i numeral =
+        _mm_or_si128(letters_of(hundreds.letters[high]),
+                     _mm_shuffle_epi8(letters_of(below_hundred.letters[low]), behind_hundreds));
     // The text's letters as capitals, zero past its end as past the numeral's.
     const __m128i capitals_of_text =
         _mm_and_si128(_mm_and_si128(bytes, first_bytes(length)), _mm_set1_epi8(~0x20));
@@ -413,7 +427,7 @@ QUORBEL_SSSE3 std::int64_t read_short_standard_ssse3(const char* text, std::size
 
 // What the processor has that the paths need, asked once. A plain atomic rather than a function-local
 // static keeps it free of guards.
-enum : int { features_unknown = 1, has_ssse3 = 2, has_avx2 = 4 };
+enum : int { features_known = 1, has_ssse3 = 2, has_avx2 = 4 };
 
 int ask_processor() noexcept
 {
@@ -438,25 +452,31 @@ int ask_processor() noexcept
     return features;
 }
 
-int processor_features() noexcept
+// What ask_processor found, with features_known set; 0 until then.
+std::atomic<int> processor_features{0};
+
+bool processor_has(int feature) noexcept
 {
-    static std::atomic<int> features{features_unknown};
-    int known = features.load(std::memory_order_relaxed);
-    if (known == features_unknown) {
-        known = ask_processor();
-        features.store(known, std::memory_order_relaxed);
+    // Once the processor has been asked, the first test alone answers for a feature it has.
+    int known = processor_features.load(std::memory_order_relaxed);
+    if ((known & feature) != 0) {
+        return true;
     }
-    return known;
+    if (known == 0) {
+        known = ask_processor() | features_known;
+        processor_features.store(known, std::memory_order_relaxed);
+    }
+    return (known & feature) != 0;
 }
 
 bool avx2_usable() noexcept
 {
-    return (processor_features() & has_avx2) != 0;
+    return processor_has(has_avx2);
 }
 
 bool ssse3_usable() noexcept
 {
-    return (processor_features() & has_ssse3) != 0;
+    return processor_has(has_ssse3);
 }
 #else
 bool avx2_usable() noexcept

@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -171,34 +172,70 @@ std::string in_mixed_case(std::string text, unsigned pattern)
     return text;
 }
 
-TEST(Standard, AcceptsExactlyTheStandardNumeralsAndRefusesWhereTheyEnd)
-{
-    // All starts of the 3,999 standard numerals: a text is refused after its longest start in here.
-    std::unordered_set<std::string> starts;
-    for (int number = 1; number <= 3999; ++number) {
-        const std::string roman = to_roman(number);
-        for (std::size_t length = 0; length <= roman.size(); ++length) {
-            starts.insert(roman.substr(0, length));
+// What the standard reading must answer, from the 3,999 standard numerals and all their starts: a text
+// is refused after its longest start in there.
+class StandardOracle : public testing::Test {
+protected:
+    StandardOracle()
+    {
+        for (int number = 1; number <= 3999; ++number) {
+            const std::string roman = to_roman(number);
+            numerals_.emplace(roman, number);
+            for (std::size_t length = 0; length <= roman.size(); ++length) {
+                starts_.insert(roman.substr(0, length));
+            }
         }
     }
-    std::mt19937 random(20261222);
-    for_each_text(7, [&](const std::string& text) {
-        const auto lenient = read_numeral(text).value;
-        const bool standard = lenient >= 1 && lenient <= 3999 && to_roman(int(lenient)) == text;
+
+    // Checks the text and a mixed-case copy of it.
+    void check(const std::string& text)
+    {
+        const auto numeral = numerals_.find(text);
         std::size_t longest_start = 0;
-        while (longest_start < text.size() && starts.count(text.substr(0, longest_start + 1)) != 0) {
+        while (longest_start < text.size() && starts_.count(text.substr(0, longest_start + 1)) != 0) {
             ++longest_start;
         }
-        const auto expected = standard
-                                  ? quorbel::numeral_reading{lenient, numeral_errc::none, text.size()}
+        const auto expected = numeral != numerals_.end()
+                                  ? quorbel::numeral_reading{numeral->second, numeral_errc::none, text.size()}
                                   : quorbel::numeral_reading{0, numeral_errc::not_standard, longest_start};
-        for (const std::string& variant : {text, in_mixed_case(text, unsigned(random()))}) {
+        for (const std::string& variant : {text, in_mixed_case(text, unsigned(random_()))}) {
             const auto got = read_numeral(variant, reading::standard);
             ASSERT_EQ(got.error, expected.error) << "text=" << variant;
             ASSERT_EQ(got.position, expected.position) << "text=" << variant;
             ASSERT_EQ(got.value, expected.value) << "text=" << variant;
         }
-    });
+    }
+
+    std::unordered_map<std::string, int> numerals_;
+    std::unordered_set<std::string> starts_;
+    std::mt19937 random_{20261222};
+};
+
+TEST_F(StandardOracle, AcceptsExactlyTheStandardNumeralsAndRefusesWhereTheyEnd)
+{
+    for_each_text(7, [&](const std::string& text) { check(text); });
+}
+
+TEST_F(StandardOracle, LongNumeralsWithOneLetterChanged)
+{
+    // Longer texts than the exhaustive test reaches, most of them close to a numeral: each standard
+    // numeral of 8 to 15 letters, and each with one letter changed, dropped or doubled.
+    for (int number = 1; number <= 3999; ++number) {
+        const std::string roman = to_roman(number);
+        if (roman.size() < 8) {
+            continue;
+        }
+        check(roman);
+        for (std::size_t at = 0; at < roman.size(); ++at) {
+            for (const char letter : std::string_view("IVXLCDM")) {
+                std::string changed = roman;
+                changed[at] = letter;
+                check(changed);
+            }
+            check(std::string(roman).erase(at, 1));
+            check(std::string(roman).insert(at, 1, roman[at]));
+        }
+    }
 }
 
 // The lenient value of a text of plain and overlined letters, read as a vinculum numeral would be.
