@@ -288,8 +288,8 @@ QUORBEL_INLINE QUORBEL_SSSE3 __m128i bytes_of_bits(unsigned bits) noexcept
 
 // The total of the first `length` (at most 16) bytes of `bytes`, or short_not_letters; the bytes after
 // them may hold anything. The letters are summed as the AVX2 path sums a block, and each pair then
-// takes back twice its first letter (CM: 1000 + 100 - 200), by a table: no popcounts, and only the
-// greedy choice of pairs leaves the vector registers.
+// takes back twice its first letter (CM: 1000 + 100 - 200), by a table: no popcounts, and the sum stays
+// in the vector registers but for the rare greedy choice of pairs.
 QUORBEL_INLINE QUORBEL_SSSE3 std::int64_t short_total(__m128i bytes, std::size_t length) noexcept
 {
     const __m128i inside = first_bytes(length);
@@ -389,6 +389,11 @@ constexpr two_place_numerals two_place_table(std::int64_t scale, std::int64_t co
 constexpr two_place_numerals below_hundred = two_place_table(1, 100);
 constexpr two_place_numerals hundreds = two_place_table(100, 40);
 
+QUORBEL_INLINE QUORBEL_SSSE3 __m128i letters_of(const std::array<char, 8>& letters) noexcept
+{
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(letters.data()));
+}
+
 // A text is standard exactly when it is the standard numeral of its lenient total, so the short path
 // reads the total and then puts that numeral beside the text to compare: the hundreds' letters first,
 // then the rest's, moved behind them by vpshufb with the indexes of slide from 16 - offset on (0x80
@@ -408,9 +413,6 @@ QUORBEL_SSSE3 std::int64_t read_short_standard_ssse3(const char* text, std::size
         0,    1,    2,    3,    4,    5,    6,    7,    8,    9,    10,   11,   12,   13,   14,   15};
     const auto high = std::size_t(total / 100);
     const auto low = std::size_t(total % 100);
-    const auto letters_of = [](const std::array<char, 8>& letters) {
-        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(letters.data()));
-    };
     const __m128i behind_hundreds =
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(slide + 16 - hundreds.length[high]));
     const __m128i numeral =
@@ -480,10 +482,6 @@ bool ssse3_usable() noexcept
 }
 #else
 bool avx2_usable() noexcept
-{
-    return false;
-}
-bool ssse3_usable() noexcept
 {
     return false;
 }
