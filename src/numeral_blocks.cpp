@@ -330,7 +330,7 @@ inline bool page_has_16_bytes_from(const char* text) noexcept
     return (reinterpret_cast<std::uintptr_t>(text) & (page_bytes - 1)) <= page_bytes - 16;
 }
 
-QUORBEL_SSSE3 std::int64_t read_short_ssse3(const char* text) noexcept
+QUORBEL_INLINE QUORBEL_SSSE3 std::int64_t read_short_ssse3(const char* text) noexcept
 {
     if (!page_has_16_bytes_from(text)) {
         return short_not_read;
@@ -341,6 +341,14 @@ QUORBEL_SSSE3 std::int64_t read_short_ssse3(const char* text) noexcept
         return short_not_read;
     }
     return short_total(bytes, std::size_t(std::countr_zero(ends)));
+}
+
+// numeral_value's reading where the processor has SSSE3. What the short path leaves goes to long_total
+// as a tail call, so that a short text's total goes straight back to the caller.
+QUORBEL_SSSE3 std::int64_t lenient_total_ssse3(const char* text) noexcept
+{
+    const std::int64_t total = read_short_ssse3(text);
+    return total != short_not_read ? total : long_total(text);
 }
 
 // The `length` (1 to 16) bytes at `text`, and whatever follows them in the register.
@@ -495,15 +503,14 @@ constexpr bool sse2_built = false;
 
 } // namespace
 
-std::int64_t read_short(const char* text) noexcept
+std::int64_t lenient_total(const char* text) noexcept
 {
 #if defined(QUORBEL_HAVE_X86_DISPATCH)
     if (ssse3_usable()) {
-        return read_short_ssse3(text);
+        return lenient_total_ssse3(text);
     }
 #endif
-    (void)text;
-    return short_not_read;
+    return long_total(text);
 }
 
 std::int64_t read_short(const char* text, std::size_t length) noexcept

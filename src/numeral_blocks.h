@@ -56,9 +56,10 @@ constexpr std::uint64_t greedy_pair_starts(std::uint64_t opens, std::uint64_t fi
 inline constexpr std::int64_t short_not_letters = no_total; // a byte is outside the letter table
 inline constexpr std::int64_t short_not_read = -2;          // left to the longer paths
 
-// The zero-terminated `text`; not read when it is longer than 15 bytes, when 16 bytes from `text`
-// would cross a page, or when the processor lacks the instructions.
-std::int64_t read_short(const char* text) noexcept;
+// numeral_value's reading (lenient_total, declared with numeral_value) is defined with the short path,
+// which reads a zero-terminated text of up to 15 bytes whose 16 bytes from `text` stay within a page.
+// It leaves the rest to this one, defined with the bytewise and block scans.
+std::int64_t long_total(const char* text) noexcept;
 
 // The `length` bytes at `text`; not read when `length` is over 16 or the processor lacks the
 // instructions.

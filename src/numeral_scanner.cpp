@@ -157,20 +157,12 @@ std::size_t first_non_letter(const char* text, std::size_t length) noexcept
         text);
 }
 
-// What the short path leaves.
-[[gnu::noinline]] std::int64_t long_total(const char* text) noexcept
-{
-    std::int64_t total = 0;
-    return scan_text(as_bytes(text), detail::fastest_block_path(), total) ? total : detail::no_total;
-}
-
 } // namespace
 
-std::int64_t detail::lenient_total(const char* text) noexcept
+std::int64_t detail::long_total(const char* text) noexcept
 {
-    // Most numerals are short, and read in one go where the processor can.
-    const std::int64_t total = read_short(text);
-    return total != short_not_read ? total : long_total(text);
+    std::int64_t total = 0;
+    return scan_text(as_bytes(text), fastest_block_path(), total) ? total : no_total;
 }
 
 std::optional<std::int64_t> numeral_value_bytewise(const char* text) noexcept
