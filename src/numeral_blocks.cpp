@@ -19,6 +19,13 @@
 namespace quorbel::detail {
 namespace {
 
+// The standard reading one letter at a time, for what the short path leaves: it also tells where a
+// text fails.
+[[gnu::noinline]] numeral_reading read_standard_bytewise(const char* text, std::size_t length) noexcept
+{
+    return read_standard({text, length});
+}
+
 constexpr std::uint64_t last_bit = std::uint64_t{1} << 63;
 
 // Both are always inlined, so that in the AVX2 path they compile to the popcnt instruction.
@@ -267,6 +274,10 @@ QUORBEL_SSSE3 __m128i table16(const std::array<char, 16>& entries) noexcept
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(entries.data()));
 }
 
+// What the short path answers instead of a total, which is never negative.
+constexpr std::int64_t short_not_letters = no_total; // a byte is outside the letter table
+constexpr std::int64_t short_not_read = -2;          // left to the longer paths
+
 // All ones in the first `count` (at most 16) bytes, 0 in the rest: 16 bytes of ones_then_zeros from
 // 16 - count on.
 QUORBEL_INLINE QUORBEL_SSSE3 __m128i first_bytes(std::size_t count) noexcept
@@ -286,22 +297,14 @@ QUORBEL_INLINE QUORBEL_SSSE3 __m128i bytes_of_bits(unsigned bits) noexcept
     return _mm_cmpeq_epi8(_mm_and_si128(spread, bit_of_byte), bit_of_byte);
 }
 
-// The total of the first `length` (at most 16) bytes of `bytes`, or short_not_letters; the bytes after
-// them may hold anything. The letters are summed as the AVX2 path sums a block, and each pair then
-// takes back twice its first letter (CM: 1000 + 100 - 200), by a table: no popcounts, and the sum stays
-// in the vector registers but for the rare greedy choice of pairs.
-QUORBEL_INLINE QUORBEL_SSSE3 std::int64_t short_total(__m128i bytes, std::size_t length) noexcept
+// The total of the letters in `kept`, every byte of which past the text is zero, read as the AVX2
+// path reads a block; nonsense for other bytes. Each pair takes back twice its first letter from the
+// sum of the two (CM: 1000 + 100 - 200), by a table: no popcounts, and the sum stays in the vector
+// registers but for the rare greedy choice of pairs.
+QUORBEL_INLINE QUORBEL_SSSE3 std::int64_t letters_total(__m128i kept) noexcept
 {
-    const __m128i inside = first_bytes(length);
-    const unsigned inside_bits = (1U << length) - 1;
-    const __m128i is_letter = _mm_cmpeq_epi8(_mm_shuffle_epi8(table16(letter_table), bytes),
-                                             _mm_or_si128(bytes, _mm_set1_epi8(0x20)));
-    if ((unsigned(_mm_movemask_epi8(is_letter)) & inside_bits) != inside_bits) {
-        return short_not_letters;
-    }
     // Zero bytes look up 0 in every table, so what lies past the text counts for nothing, also as the
     // last letter's look-ahead.
-    const __m128i kept = _mm_and_si128(bytes, inside);
     const __m128i next = _mm_srli_si128(kept, 1);
     const __m128i zero = _mm_setzero_si128();
     const __m128i shared_pair = _mm_and_si128(_mm_shuffle_epi8(table16(opener_table), kept),
@@ -322,6 +325,19 @@ QUORBEL_INLINE QUORBEL_SSSE3 std::int64_t short_total(__m128i bytes, std::size_t
     // Each half is a 32-bit number, negative when a pair crosses from the low half into the high one.
     const __m128i halves = _mm_sub_epi64(letters, pairs);
     return _mm_cvtsi128_si32(_mm_add_epi32(halves, _mm_unpackhi_epi64(halves, halves)));
+}
+
+// The total of the first `length` (at most 16) bytes of `bytes`, or short_not_letters; the bytes after
+// them may hold anything.
+QUORBEL_INLINE QUORBEL_SSSE3 std::int64_t short_total(__m128i bytes, std::size_t length) noexcept
+{
+    const unsigned inside_bits = (1U << length) - 1;
+    const __m128i is_letter = _mm_cmpeq_epi8(_mm_shuffle_epi8(table16(letter_table), bytes),
+                                             _mm_or_si128(bytes, _mm_set1_epi8(0x20)));
+    if ((unsigned(_mm_movemask_epi8(is_letter)) & inside_bits) != inside_bits) {
+        return short_not_letters;
+    }
+    return letters_total(_mm_and_si128(bytes, first_bytes(length)));
 }
 
 inline bool page_has_16_bytes_from(const char* text) noexcept
@@ -351,24 +367,31 @@ QUORBEL_SSSE3 std::int64_t lenient_total_ssse3(const char* text) noexcept
     return total != short_not_read ? total : long_total(text);
 }
 
-// The `length` (1 to 16) bytes at `text`, and whatever follows them in the register.
-QUORBEL_INLINE QUORBEL_SSSE3 __m128i load_view(const char* text, std::size_t length) noexcept
+// A copy of the `length` (1 to 16) bytes at `text`, for a view that ends too near a page's end to be
+// read ahead: out of line, so that the readers keep their registers for the common case.
+[[gnu::noinline]] QUORBEL_SSSE3 __m128i copy_view(const char* text, std::size_t length) noexcept
 {
-    if (page_has_16_bytes_from(text)) {
-        return load_ahead(text);
-    }
     char copy[16] = {};
     std::memcpy(copy, text, length);
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(copy));
 }
 
-QUORBEL_SSSE3 std::int64_t read_short_ssse3(const char* text, std::size_t length) noexcept
+// The `length` (1 to 16) bytes at `text`, and whatever follows them in the register.
+QUORBEL_INLINE QUORBEL_SSSE3 __m128i load_view(const char* text, std::size_t length) noexcept
+{
+    return page_has_16_bytes_from(text) ? load_ahead(text) : copy_view(text, length);
+}
+
+// read_lenient where the processor has SSSE3, for views of up to 16 bytes. The reading one letter at
+// a time tells where a text with a bad byte fails.
+QUORBEL_SSSE3 numeral_reading read_lenient_ssse3(const char* text, std::size_t length) noexcept
 {
     // An empty view may point anywhere, even one past a last readable page: it is not read at all.
-    if (length == 0) {
-        return 0;
+    const std::int64_t total = length == 0 ? 0 : short_total(load_view(text, length), length);
+    if (total >= 0) {
+        return {total, numeral_errc::none, length};
     }
-    return short_total(load_view(text, length), length);
+    return read_lenient_long(text, length);
 }
 
 // The standard numerals of the numbers below 100, and of the hundreds below 4,000 (0, 100, ... 3,900):
@@ -406,33 +429,46 @@ QUORBEL_INLINE QUORBEL_SSSE3 __m128i letters_of(const std::array<char, 8>& lette
 // reads the total and then puts that numeral beside the text to compare: the hundreds' letters first,
 // then the rest's, moved behind them by vpshufb with the indexes of slide from 16 - offset on (0x80
 // gives a zero byte): at offset 2, 0x80 0x80 0 1 2 ... 13.
-QUORBEL_SSSE3 std::int64_t read_short_standard_ssse3(const char* text, std::size_t length) noexcept
+// The value of the `length` (1 to 16) bytes at `text` when they are a standard numeral, else
+// short_not_read.
+QUORBEL_INLINE QUORBEL_SSSE3 std::int64_t short_standard_value(const char* text, std::size_t length) noexcept
 {
-    if (length == 0) {
-        return short_not_read;
-    }
-    const __m128i bytes = load_view(text, length);
-    const std::int64_t total = short_total(bytes, length);
+    // No letter check first: a text of the numeral's length whose bytes are its capitals with bit 5
+    // set or not holds letters only.
+    const __m128i kept = _mm_and_si128(load_view(text, length), first_bytes(length));
+    const std::int64_t total = letters_total(kept);
     if (total < 1 || total > 3999) {
         return short_not_read;
     }
+    const auto number = unsigned(total);
     static constexpr signed char slide[32] = {
         -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128,
         0,    1,    2,    3,    4,    5,    6,    7,    8,    9,    10,   11,   12,   13,   14,   15};
-    const auto high = std::size_t(total / 100);
-    const auto low = std::size_t(total % 100);
+    const std::size_t high = number / 100;
+    const std::size_t low = number % 100;
+    if (std::size_t{hundreds.length[high]} + below_hundred.length[low] != length) {
+        return short_not_read;
+    }
     const __m128i behind_hundreds =
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(slide + 16 - hundreds.length[high]));
     const __m128i numeral =
         _mm_or_si128(letters_of(hundreds.letters[high]),
                      _mm_shuffle_epi8(letters_of(below_hundred.letters[low]), behind_hundreds));
     // The text's letters as capitals, zero past its end as past the numeral's.
-    const __m128i capitals_of_text =
-        _mm_and_si128(_mm_and_si128(bytes, first_bytes(length)), _mm_set1_epi8(~0x20));
+    const __m128i capitals_of_text = _mm_and_si128(kept, _mm_set1_epi8(~0x20));
     if (_mm_movemask_epi8(_mm_cmpeq_epi8(numeral, capitals_of_text)) != 0xFFFF) {
         return short_not_read;
     }
     return total;
+}
+
+QUORBEL_SSSE3 numeral_reading read_standard_ssse3(const char* text, std::size_t length) noexcept
+{
+    const std::int64_t value = length == 0 ? short_not_read : short_standard_value(text, length);
+    if (value != short_not_read) {
+        return {value, numeral_errc::none, length};
+    }
+    return read_standard_bytewise(text, length);
 }
 
 // What the processor has that the paths need, asked once. A plain atomic rather than a function-local
@@ -465,6 +501,14 @@ int ask_processor() noexcept
 // What ask_processor found, with features_known set; 0 until then.
 std::atomic<int> processor_features{0};
 
+// Out of the way of the readings that test the features: cpuid takes registers they would rather keep.
+[[gnu::noinline, gnu::cold]] int ask_processor_once() noexcept
+{
+    const int known = ask_processor() | features_known;
+    processor_features.store(known, std::memory_order_relaxed);
+    return known;
+}
+
 bool processor_has(int feature) noexcept
 {
     // Once the processor has been asked, the first test alone answers for a feature it has.
@@ -473,8 +517,7 @@ bool processor_has(int feature) noexcept
         return true;
     }
     if (known == 0) {
-        known = ask_processor() | features_known;
-        processor_features.store(known, std::memory_order_relaxed);
+        known = ask_processor_once();
     }
     return (known & feature) != 0;
 }
@@ -513,28 +556,24 @@ std::int64_t lenient_total(const char* text) noexcept
     return long_total(text);
 }
 
-std::int64_t read_short(const char* text, std::size_t length) noexcept
+numeral_reading read_lenient(const char* text, std::size_t length) noexcept
 {
 #if defined(QUORBEL_HAVE_X86_DISPATCH)
     if (length <= 16 && ssse3_usable()) {
-        return read_short_ssse3(text, length);
+        return read_lenient_ssse3(text, length);
     }
 #endif
-    (void)text;
-    (void)length;
-    return short_not_read;
+    return read_lenient_long(text, length);
 }
 
-std::int64_t read_short_standard(const char* text, std::size_t length) noexcept
+numeral_reading read_standard_at_run_time(const char* text, std::size_t length) noexcept
 {
 #if defined(QUORBEL_HAVE_X86_DISPATCH)
     if (length <= 16 && ssse3_usable()) {
-        return read_short_standard_ssse3(text, length);
+        return read_standard_ssse3(text, length);
     }
 #endif
-    (void)text;
-    (void)length;
-    return short_not_read;
+    return read_standard_bytewise(text, length);
 }
 
 bool block_path_available(BlockPath path) noexcept

@@ -50,25 +50,13 @@ constexpr std::uint64_t greedy_pair_starts(std::uint64_t opens, std::uint64_t fi
     return (even_run_bits & even_bits) | (opens & ~even_run_bits & ~even_bits);
 }
 
-// Numerals of at most 15 letters are read whole in one 16-byte register (SSSE3), where the processor
-// has it: the common case of short numerals, without a branch per letter. The answer is a total, which
-// is never negative, or one of these two.
-inline constexpr std::int64_t short_not_letters = no_total; // a byte is outside the letter table
-inline constexpr std::int64_t short_not_read = -2;          // left to the longer paths
-
-// numeral_value's reading (lenient_total, declared with numeral_value) is defined with the short path,
-// which reads a zero-terminated text of up to 15 bytes whose 16 bytes from `text` stay within a page.
-// It leaves the rest to this one, defined with the bytewise and block scans.
+// The readings behind numeral_value and read_numeral at run time (lenient_total, read_lenient and
+// read_standard_at_run_time, declared with them) are defined with the short path, which reads a
+// numeral of up to 15 letters (16 in a view) whole in one 16-byte register where the processor has
+// SSSE3: the common case of short numerals, without a branch per letter. What it leaves, they hand on
+// to these, defined with the bytewise and block scans.
 std::int64_t long_total(const char* text) noexcept;
-
-// The `length` bytes at `text`; not read when `length` is over 16 or the processor lacks the
-// instructions.
-std::int64_t read_short(const char* text, std::size_t length) noexcept;
-
-// The `length` bytes at `text` when they are a standard numeral: its value. Else short_not_read, also
-// when `length` is over 16 or the processor lacks the instructions: the text is then left to the reading
-// one letter at a time, which also tells where it fails.
-std::int64_t read_short_standard(const char* text, std::size_t length) noexcept;
+numeral_reading read_lenient_long(const char* text, std::size_t length) noexcept;
 
 // The ways of reading blocks: a plain loop, SSE2, and AVX2 where the processor has it.
 enum class BlockPath { plain, sse2, avx2 };

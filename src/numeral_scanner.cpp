@@ -176,15 +176,8 @@ std::optional<std::int64_t> numeral_value_bytewise(const char* text) noexcept
 
 namespace detail {
 
-numeral_reading read_lenient(const char* text, std::size_t length) noexcept
+numeral_reading read_lenient_long(const char* text, std::size_t length) noexcept
 {
-    const std::int64_t short_total = read_short(text, length);
-    if (short_total >= 0) {
-        return {short_total, numeral_errc::none, length};
-    }
-    if (short_total == short_not_letters) {
-        return {0, numeral_errc::invalid_character, first_non_letter(text, length)};
-    }
     if (length <= block_bytes) {
         return read_lenient_bytewise({text, length});
     }
@@ -210,15 +203,6 @@ numeral_reading read_lenient(const char* text, std::size_t length) noexcept
         return {0, tail.error, done + tail.position};
     }
     return {total + tail.value, numeral_errc::none, length};
-}
-
-numeral_reading read_standard_at_run_time(const char* text, std::size_t length) noexcept
-{
-    const std::int64_t value = read_short_standard(text, length);
-    if (value != short_not_read) {
-        return {value, numeral_errc::none, length};
-    }
-    return read_standard({text, length});
 }
 
 } // namespace detail
