@@ -74,6 +74,10 @@ const ErrorCase error_cases[] = {
     {"byte_0xED_near_m", "M\xED", reading::vinculum, numeral_errc::invalid_character, 1},
     {"overline_in_standard", overlined_iv, reading::standard, numeral_errc::invalid_character, 1},
     {"overline_in_lenient", overlined_iv, reading::lenient, numeral_errc::invalid_character, 1},
+    // Bytes that a standard numeral of fewer letters would leave zero once bit 5 is cleared.
+    {"space_after_standard", "X ", reading::standard, numeral_errc::invalid_character, 1},
+    {"zero_byte_after_standard", std::string("MCM\0", 4), reading::standard, numeral_errc::invalid_character,
+     3},
 
     // Overlines: only a whole CC 85 right after a letter is one.
     {"overline_first", "\xCC\x85V", reading::vinculum, numeral_errc::invalid_character, 0},
