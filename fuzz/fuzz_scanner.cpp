@@ -15,8 +15,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "numeral_blocks.h"
 #include "standard_numerals.h"
@@ -57,53 +55,6 @@ void check_zero_terminated(const char* bytes, std::size_t size)
     }
 }
 
-// The standard numerals by their text in capitals, and every start of one.
-struct StandardForms {
-    std::unordered_map<std::string, int> numerals;
-    std::unordered_set<std::string> starts;
-};
-
-const StandardForms& standard_forms()
-{
-    static const StandardForms forms = [] {
-        StandardForms all;
-        for (int number = 1; number <= 3999; ++number) {
-            const std::string roman = quorbel_test::to_roman(number);
-            all.numerals.emplace(roman, number);
-            for (std::size_t length = 0; length <= roman.size(); ++length) {
-                all.starts.insert(roman.substr(0, length));
-            }
-        }
-        return all;
-    }();
-    return forms;
-}
-
-bool is_letter(char byte)
-{
-    return std::strchr("MDCLXVImdclxvi", byte) != nullptr && byte != '\0';
-}
-
-numeral_reading expected_standard(std::string_view text)
-{
-    std::string capitals(text);
-    for (char& c : capitals) {
-        if (is_letter(c)) {
-            c = static_cast<char>(c & ~0x20);
-        }
-    }
-    const StandardForms& forms = standard_forms();
-    if (const auto found = forms.numerals.find(capitals); found != forms.numerals.end()) {
-        return {found->second, numeral_errc::none, text.size()};
-    }
-    std::size_t start = 0;
-    while (start < capitals.size() && forms.starts.count(capitals.substr(0, start + 1)) != 0) {
-        ++start;
-    }
-    const bool invalid = start < text.size() && !is_letter(text[start]);
-    return {0, invalid ? numeral_errc::invalid_character : numeral_errc::not_standard, start};
-}
-
 void check_round_trip(const char* bytes, std::size_t size)
 {
     std::int64_t value = 0;
@@ -141,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view view(exact.get(), size);
     check(same(quorbel::read_numeral(view), quorbel::detail::read_lenient_bytewise(view)));
     if (size <= 24) {
-        check(same(quorbel::read_numeral(view, quorbel::reading::standard), expected_standard(view)));
+        check(same(quorbel::read_numeral(view, quorbel::reading::standard),
+                   quorbel_test::expected_standard_reading(view)));
     }
     check_round_trip(bytes, size);
     return 0;

@@ -425,12 +425,11 @@ QUORBEL_INLINE QUORBEL_SSSE3 __m128i letters_of(const std::array<char, 8>& lette
     return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(letters.data()));
 }
 
-// A text is standard exactly when it is the standard numeral of its lenient total, so the short path
-// reads the total and then puts that numeral beside the text to compare: the hundreds' letters first,
-// then the rest's, moved behind them by vpshufb with the indexes of slide from 16 - offset on (0x80
-// gives a zero byte): at offset 2, 0x80 0x80 0 1 2 ... 13.
 // The value of the `length` (1 to 16) bytes at `text` when they are a standard numeral, else
-// short_not_read.
+// short_not_read. A text is standard exactly when it is the standard numeral of its lenient total, so
+// this reads the total and then puts that numeral beside the text to compare: the hundreds' letters
+// first, then the rest's, moved behind them by vpshufb with the indexes of slide from 16 - offset on
+// (0x80 gives a zero byte): at offset 2, 0x80 0x80 0 1 2 ... 13.
 QUORBEL_INLINE QUORBEL_SSSE3 std::int64_t short_standard_value(const char* text, std::size_t length) noexcept
 {
     // No letter check first: a text of the numeral's length whose bytes are its capitals with bit 5

@@ -207,15 +207,6 @@ numeral_reading read_lenient_long(const char* text, std::size_t length) noexcept
 
 } // namespace detail
 
-std::optional<std::int64_t> numeral_value(std::string_view text) noexcept
-{
-    const numeral_reading reading = detail::read_lenient(text.data(), text.size());
-    if (reading.error != numeral_errc::none) {
-        return std::nullopt;
-    }
-    return reading.value;
-}
-
 const char* error_message(numeral_errc code) noexcept
 {
     switch (code) {

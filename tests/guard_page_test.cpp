@@ -41,6 +41,12 @@ struct GuardedPages {
     }
 };
 
+class GuardPage : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(pages.base, MAP_FAILED); }
+    GuardedPages pages;
+};
+
 std::vector<std::size_t> lengths()
 {
     std::vector<std::size_t> all;
@@ -67,10 +73,8 @@ std::string random_text(std::size_t length, std::mt19937_64& random, bool plant_
     return text;
 }
 
-TEST(GuardPage, ZeroTerminatedTextsOnEveryPath)
+TEST_F(GuardPage, ZeroTerminatedTextsOnEveryPath)
 {
-    GuardedPages pages;
-    ASSERT_NE(pages.base, MAP_FAILED);
     std::mt19937_64 random(1);
     for (const std::size_t length : lengths()) {
         for (const bool bad : {false, true}) {
@@ -89,10 +93,8 @@ TEST(GuardPage, ZeroTerminatedTextsOnEveryPath)
     }
 }
 
-TEST(GuardPage, ViewsInEveryReading)
+TEST_F(GuardPage, ViewsInEveryReading)
 {
-    GuardedPages pages;
-    ASSERT_NE(pages.base, MAP_FAILED);
     std::mt19937_64 random(2);
     for (const std::size_t length : lengths()) {
         for (const bool bad : {false, true}) {
@@ -115,10 +117,8 @@ TEST(GuardPage, ViewsInEveryReading)
 
 // The standard numerals, which the standard reading takes whole in one register when it can, in both
 // cases and ending at the guard page.
-TEST(GuardPage, StandardNumeralsInTheStandardReading)
+TEST_F(GuardPage, StandardNumeralsInTheStandardReading)
 {
-    GuardedPages pages;
-    ASSERT_NE(pages.base, MAP_FAILED);
     for (int number = 1; number <= 3999; ++number) {
         for (const bool lower : {false, true}) {
             std::string numeral = quorbel_test::to_roman(number);

@@ -13,7 +13,6 @@
 #include <random>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -176,32 +175,13 @@ std::string in_mixed_case(std::string text, unsigned pattern)
     return text;
 }
 
-// What the standard reading must answer, from the 3,999 standard numerals and all their starts: a text
-// is refused after its longest start in there.
+// The standard reading against what the 3,999 standard numerals and all their starts say it must answer.
 class StandardOracle : public testing::Test {
 protected:
-    StandardOracle()
-    {
-        for (int number = 1; number <= 3999; ++number) {
-            const std::string roman = to_roman(number);
-            numerals_.emplace(roman, number);
-            for (std::size_t length = 0; length <= roman.size(); ++length) {
-                starts_.insert(roman.substr(0, length));
-            }
-        }
-    }
-
     // Checks the text and a mixed-case copy of it.
     void check(const std::string& text)
     {
-        const auto numeral = numerals_.find(text);
-        std::size_t longest_start = 0;
-        while (longest_start < text.size() && starts_.count(text.substr(0, longest_start + 1)) != 0) {
-            ++longest_start;
-        }
-        const auto expected = numeral != numerals_.end()
-                                  ? quorbel::numeral_reading{numeral->second, numeral_errc::none, text.size()}
-                                  : quorbel::numeral_reading{0, numeral_errc::not_standard, longest_start};
+        const auto expected = quorbel_test::expected_standard_reading(text);
         for (const std::string& variant : {text, in_mixed_case(text, unsigned(random_()))}) {
             const auto got = read_numeral(variant, reading::standard);
             ASSERT_EQ(got.error, expected.error) << "text=" << variant;
@@ -210,8 +190,6 @@ protected:
         }
     }
 
-    std::unordered_map<std::string, int> numerals_;
-    std::unordered_set<std::string> starts_;
     std::mt19937 random_{20261222};
 };
 

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The standard way of writing 1 to 3999 in Roman numerals, built independently of the scanner: the
-// oracle of the tests, and the short-numeral load of the benchmarks.
+// oracle of the tests and the fuzzer, and the short-numeral load of the benchmarks.
 #ifndef QUORBEL_TESTS_STANDARD_NUMERALS_H
 #define QUORBEL_TESTS_STANDARD_NUMERALS_H
 
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include <quorbel/quorbel.h>
 
 namespace quorbel_test {
 
@@ -37,6 +43,55 @@ inline std::string to_roman_vinculum(int number)
         roman += "\xCC\x85";
     }
     return roman + to_roman(number % 1000);
+}
+
+// The standard numerals by their text, and every start of one: what the standard reading must accept,
+// and where it must refuse a text (after its longest start in `starts`).
+struct StandardForms {
+    std::unordered_map<std::string, int> numerals;
+    std::unordered_set<std::string> starts;
+};
+
+inline const StandardForms& standard_forms()
+{
+    static const StandardForms forms = [] {
+        StandardForms all;
+        for (int number = 1; number <= 3999; ++number) {
+            const std::string roman = to_roman(number);
+            all.numerals.emplace(roman, number);
+            for (std::size_t length = 0; length <= roman.size(); ++length) {
+                all.starts.insert(roman.substr(0, length));
+            }
+        }
+        return all;
+    }();
+    return forms;
+}
+
+// What the standard reading must give for `text`: the numeral's value, or the error after the longest
+// start of a standard numeral, not_standard or, where a byte that is no letter stands, invalid_character.
+inline quorbel::numeral_reading expected_standard_reading(std::string_view text)
+{
+    const auto is_letter = [](char byte) {
+        return byte != '\0' && std::strchr("MDCLXVImdclxvi", byte) != nullptr;
+    };
+    std::string capitals(text);
+    for (char& c : capitals) {
+        if (is_letter(c)) {
+            c = static_cast<char>(c & ~0x20);
+        }
+    }
+    const StandardForms& forms = standard_forms();
+    if (const auto found = forms.numerals.find(capitals); found != forms.numerals.end()) {
+        return {found->second, quorbel::numeral_errc::none, text.size()};
+    }
+    std::size_t start = 0;
+    while (start < capitals.size() && forms.starts.count(capitals.substr(0, start + 1)) != 0) {
+        ++start;
+    }
+    const bool invalid = start < text.size() && !is_letter(text[start]);
+    return {0, invalid ? quorbel::numeral_errc::invalid_character : quorbel::numeral_errc::not_standard,
+            start};
 }
 
 } // namespace quorbel_test

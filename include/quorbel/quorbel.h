@@ -141,10 +141,6 @@ inline constexpr std::size_t max_numeral_bytes = QUORBEL_MAX_NUMERAL_BYTES;
 // One short English sentence for `code`.
 QUORBEL_API const char* error_message(numeral_errc code) noexcept;
 
-// The lenient total of `text`, or nullopt when it holds a byte other than the fourteen letters; a zero
-// byte in the view is such a byte.
-QUORBEL_API std::optional<std::int64_t> numeral_value(std::string_view text) noexcept;
-
 namespace detail {
 
 // Letters by rising value, so that the partners of a letter that opens a pair (I, X, C: the even
@@ -425,6 +421,17 @@ constexpr char* write_digits(const decimal_digits& digits, bool overlined, char 
 }
 
 } // namespace detail
+
+// The lenient total of `text`, or nullopt when it holds a byte other than the fourteen letters; a zero
+// byte in the view is such a byte. Inline for the same reason as numeral_value on a zero-terminated text.
+inline std::optional<std::int64_t> numeral_value(std::string_view text) noexcept
+{
+    const numeral_reading reading = detail::read_lenient(text.data(), text.size());
+    if (reading.error != numeral_errc::none) {
+        return std::nullopt;
+    }
+    return reading.value;
+}
 
 // Reads `text` as a numeral in the reading `how` (see numeral_reading for the errors). The lenient
 // reading is as long as the text; the others end at 3,999 or 3,999,999.
