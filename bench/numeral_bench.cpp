@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The library against its yardsticks: numeral_value and read_numeral against the bytewise reading they
-// must beat and strlen, which reads the same bytes at close to the memory's speed; to_roman against
-// snprintf of the same numbers. Long texts are measured in bytes per second, short ones per call.
+// The library against its yardsticks: numeral_value and read_numeral against a bytewise reading they
+// must beat (the tests' oracle) and strlen, which reads the same bytes at close to the memory's speed;
+// to_roman against snprintf of the same numbers. Long texts are measured in bytes per second, short ones per
+// call.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,7 +14,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "standard_numerals.h"
+#include "quorbel_test/oracle.h"
 #include <quorbel/quorbel.h>
 
 namespace {
@@ -79,9 +80,15 @@ std::size_t read_fast_or_refuse(const char* text)
 {
     return std::size_t(quorbel::numeral_value(text).value_or(-1));
 }
+// The oracle of the tests: one letter at a time, a branch on each.
 std::size_t read_bytewise(const char* text)
 {
-    return std::size_t(*quorbel::numeral_value_bytewise(text));
+    return std::size_t(quorbel_test::lenient_reading(text).value);
+}
+// The library's portable implementation, which has no branch on the letters.
+std::size_t read_portable(const char* text)
+{
+    return std::size_t(quorbel::detail::read_lenient_portable(text).value);
 }
 // read_numeral takes a view, as a caller with a std::string has it: no strlen on the way.
 using ViewReader = std::size_t (*)(std::string_view);
@@ -164,6 +171,7 @@ BENCHMARK(write_numerals)->Name("to_roman_1_to_3999");
 BENCHMARK(write_decimals)->Name("snprintf_d_1_to_3999");
 BENCHMARK_CAPTURE(over_text, random_64MiB_numeral_value, random_text(), read_fast);
 BENCHMARK_CAPTURE(over_text, random_64MiB_bytewise, random_text(), read_bytewise);
+BENCHMARK_CAPTURE(over_text, random_64MiB_portable, random_text(), read_portable);
 BENCHMARK_CAPTURE(over_text, random_64MiB_strlen, random_text(), read_strlen);
 BENCHMARK_CAPTURE(over_text, bad_byte_at_100_of_64MiB_numeral_value, bad_early_text(), read_fast_or_refuse)
     ->Unit(benchmark::kMicrosecond);

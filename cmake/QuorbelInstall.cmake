@@ -13,7 +13,7 @@ install(FILES man/quorbel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT c
 
 # The library: component `development`, the package libquorbel-dev. A shared build puts the library
 # itself in `library` and only its development link in `development`.
-install(TARGETS quorbel_scanner EXPORT quorbelTargets
+install(TARGETS quorbel_library EXPORT quorbelTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library NAMELINK_COMPONENT development)
 install(DIRECTORY include/quorbel DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "driver_in_memory.h"
+#include "quorbel_test/command_texts.h"
+#include "quorbel_test/driver_in_memory.h"
+#include "quorbel_test/oracle.h"
 #include <quorbel/quorbel.h>
 
 namespace {
@@ -22,20 +24,20 @@ std::string in_capitals(std::string text)
     return text;
 }
 
-// What the command must write and return, built from the bytewise reading.
+// What the command must write and return, built from the oracle's lenient reading.
 int expected_run(const std::vector<std::string>& arguments, std::string& out)
 {
     if (arguments.empty()) {
-        out = "Useage: quorbel roman numeral [roman numeral...]\n";
+        out = quorbel_test::usage_text;
         return 2;
     }
     for (const std::string& argument : arguments) {
-        const auto total = quorbel::numeral_value_bytewise(argument.c_str());
+        const quorbel::numeral_reading total = quorbel_test::lenient_reading(argument.c_str());
         if (!total) {
-            out += "All Characters must be 'M', 'D', 'C', 'L', 'X', 'V', or 'I'\n";
+            out += quorbel_test::complaint_text;
             return 1;
         }
-        out += in_capitals(argument) + " = " + std::to_string(*total) + "\n";
+        out += in_capitals(argument) + " = " + std::to_string(total.value) + "\n";
     }
     return 0;
 }

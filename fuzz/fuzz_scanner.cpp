@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Every reading on any text, against references built apart from the code under test:
-// - numeral_value, its C entry point, and each block path this processor can run, must give exactly the
-//   bytewise reading's answer on the text cut at its first zero byte, in a buffer of exactly its size
-//   with the terminator, so that AddressSanitizer sees any read past it;
+// along every implementation this processor can run:
+// - numeral_value and its C entry point must give exactly the oracle's lenient reading of the text cut
+//   at its first zero byte, in a buffer of exactly its size with the terminator, so that
+//   AddressSanitizer sees any read past it;
 // - read_numeral's lenient reading on the whole input as a view, in a buffer of exactly its size with
-//   no terminator, must match the bytewise reading, error and position included;
+//   no terminator, must match the oracle, error and position included;
 // - the standard reading must accept exactly the standard numerals, and refuse the rest after the
 //   longest start of the text that a standard numeral has;
 // - to_roman of the input's first eight bytes as a number must read back, or be refused as out of range.
@@ -16,8 +17,9 @@
 #include <string>
 #include <string_view>
 
-#include "numeral_blocks.h"
-#include "standard_numerals.h"
+#include "quorbel_test/buffers.h"
+#include "quorbel_test/implementations.h"
+#include "quorbel_test/oracle.h"
 #include <quorbel/quorbel.h>
 
 namespace {
@@ -40,19 +42,13 @@ bool same(const numeral_reading& a, const numeral_reading& b)
 void check_zero_terminated(const char* bytes, std::size_t size)
 {
     const std::size_t length = strnlen(bytes, size);
-    const auto text = std::make_unique<char[]>(length + 1);
-    std::memcpy(text.get(), bytes, length);
-
-    using quorbel::detail::BlockPath;
-    const auto expected = quorbel::numeral_value_bytewise(text.get());
-    check(quorbel::numeral_value(text.get()) == expected);
-    std::int64_t total = -1;
-    const int status = quorbel_numeral_value(text.get(), &total);
-    check(status == (expected ? 0 : -1) && (expected ? total == *expected : total == -1));
-    for (const BlockPath path : {BlockPath::plain, BlockPath::sse2, BlockPath::avx2}) {
-        check(!quorbel::detail::block_path_available(path) ||
-              quorbel::detail::numeral_value_by_blocks(text.get(), path) == expected);
-    }
+    const auto text = quorbel_test::exact_zero_terminated({bytes, length});
+    const numeral_reading expected = quorbel_test::lenient_reading({bytes, length});
+    const auto total = quorbel::numeral_value(text.get());
+    check(total.has_value() == bool(expected) && total.value_or(0) == expected.value);
+    std::int64_t c_total = -1;
+    const int status = quorbel_numeral_value(text.get(), &c_total);
+    check(status == (expected ? 0 : -1) && c_total == (expected ? expected.value : -1));
 }
 
 void check_round_trip(const char* bytes, std::size_t size)
@@ -85,15 +81,17 @@ void check_round_trip(const char* bytes, std::size_t size)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const auto* bytes = reinterpret_cast<const char*>(data);
-    check_zero_terminated(bytes, size);
-
-    const auto exact = std::make_unique<char[]>(size);
-    std::memcpy(exact.get(), bytes, size);
+    const auto exact = quorbel_test::exact_view({bytes, size});
     const std::string_view view(exact.get(), size);
-    check(same(quorbel::read_numeral(view), quorbel::detail::read_lenient_bytewise(view)));
-    if (size <= 24) {
-        check(same(quorbel::read_numeral(view, quorbel::reading::standard),
-                   quorbel_test::expected_standard_reading(view)));
+    // Every implementation this processor can run, each against the oracles.
+    for (const auto* implementation : quorbel_test::usable_implementations()) {
+        const quorbel_test::using_implementation in_use(*implementation);
+        check_zero_terminated(bytes, size);
+        check(same(quorbel::read_numeral(view), quorbel_test::lenient_reading(view)));
+        if (size <= 24) {
+            check(same(quorbel::read_numeral(view, quorbel::reading::standard),
+                       quorbel_test::expected_standard_reading(view)));
+        }
     }
     check_round_trip(bytes, size);
     return 0;

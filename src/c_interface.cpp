@@ -29,6 +29,16 @@ template <typename T> void store(T* where, T what)
     }
 }
 
+// The reading named by a C `how`, or false for an unknown one.
+bool reading_of(int how, quorbel::reading& reading)
+{
+    if (how != QUORBEL_READ_LENIENT && how != QUORBEL_READ_STANDARD && how != QUORBEL_READ_VINCULUM) {
+        return false;
+    }
+    reading = static_cast<quorbel::reading>(how);
+    return true;
+}
+
 } // namespace
 
 int quorbel_numeral_value(const char* text, int64_t* total)
@@ -37,20 +47,54 @@ int quorbel_numeral_value(const char* text, int64_t* total)
     if (!value) {
         return -1;
     }
-    *total = *value;
+    store(total, *value);
     return 0;
 }
 
 quorbel_errc quorbel_read_numeral(const char* text, size_t length, int how, int64_t* value, size_t* position)
 {
     quorbel::numeral_reading reading{0, numeral_errc::out_of_range, 0};
-    if (how == QUORBEL_READ_LENIENT || how == QUORBEL_READ_STANDARD || how == QUORBEL_READ_VINCULUM) {
+    quorbel::reading how_to_read{};
+    if (reading_of(how, how_to_read)) {
         // A null text is fine when it is empty, as a null pointer with size 0 is for a string_view.
-        reading = quorbel::read_numeral({text, length}, static_cast<quorbel::reading>(how));
+        reading = quorbel::read_numeral({text, length}, how_to_read);
     }
     store(value, reading.value);
     store(position, reading.position);
     return to_c(reading.error);
+}
+
+quorbel_errc quorbel_from_roman(const char* text, size_t length, int how, int64_t* value, size_t* consumed)
+{
+    quorbel::reading reading{};
+    store(consumed, size_t{0});
+    if (!reading_of(how, reading)) {
+        return QUORBEL_OUT_OF_RANGE;
+    }
+    std::int64_t read = 0;
+    const quorbel::parse_result result = quorbel::from_roman(text, text + length, read, reading);
+    if (result) {
+        store(value, read);
+        store(consumed, size_t(result.ptr - text));
+    }
+    return to_c(result.error);
+}
+
+int quorbel_find_numeral(const char* text, size_t length, size_t from, int how, int flags, size_t* offset,
+                         size_t* numeral_length, int64_t* value)
+{
+    quorbel::find_options options;
+    quorbel::found_numeral found{length, 0, 0};
+    if (reading_of(how, options.how) &&
+        (flags & ~(QUORBEL_FIND_CAPITALS_ONLY | QUORBEL_FIND_SKIP_SINGLE_LETTERS)) == 0) {
+        options.capitals_only = (flags & QUORBEL_FIND_CAPITALS_ONLY) != 0;
+        options.skip_single_letters = (flags & QUORBEL_FIND_SKIP_SINGLE_LETTERS) != 0;
+        found = quorbel::find_numeral({text, length}, from, options);
+    }
+    store(offset, found.offset);
+    store(numeral_length, found.length);
+    store(value, found.value);
+    return found ? 1 : 0;
 }
 
 quorbel_errc quorbel_to_roman(int64_t value, int flags, char* buffer, size_t size, size_t* length)
@@ -63,22 +107,17 @@ quorbel_errc quorbel_to_roman(int64_t value, int flags, char* buffer, size_t siz
         (flags & QUORBEL_WRITE_VINCULUM) != 0 ? quorbel::notation::vinculum : quorbel::notation::standard;
     const auto letters =
         (flags & QUORBEL_WRITE_LOWER_CASE) != 0 ? quorbel::letter_case::lower : quorbel::letter_case::upper;
-    // Written first into a buffer that always has room, so that the length needed is known on no_room.
-    char numeral[quorbel::max_numeral_bytes];
-    const auto written = quorbel::to_roman(numeral, numeral + sizeof numeral, value, how, letters);
-    if (written.error != numeral_errc::none) {
-        store(length, size_t{0});
-        return to_c(written.error);
+    // Written first into a value that always has room, so that the length needed is known on no_room.
+    const quorbel::roman_numeral numeral = quorbel::to_roman(value, how, letters);
+    store(length, numeral.size());
+    if (!numeral) {
+        return to_c(numeral.error);
     }
-    const auto bytes = size_t(written.ptr - numeral);
-    store(length, bytes);
-    if (size < bytes) {
+    if (size < numeral.size()) {
         return QUORBEL_NO_ROOM;
     }
-    std::copy(numeral, written.ptr, buffer);
-    if (size > bytes) {
-        buffer[bytes] = '\0';
-    }
+    // The terminator too when there is room: the value holds one after its letters.
+    std::copy_n(numeral.c_str(), std::min(size, numeral.size() + 1), buffer);
     return QUORBEL_OK;
 }
 

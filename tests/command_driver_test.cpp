@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "driver_in_memory.h"
+#include "quorbel_test/driver_in_memory.h"
+
+#include "quorbel_test/command_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +13,8 @@
 
 namespace {
 
-constexpr char usage_line[] = "Useage: quorbel roman numeral [roman numeral...]\n";
-constexpr char complaint_line[] = "All Characters must be 'M', 'D', 'C', 'L', 'X', 'V', or 'I'\n";
+const std::string usage_line(quorbel_test::usage_text);
+const std::string complaint_line(quorbel_test::complaint_text);
 
 using quorbel_test::run_driver;
 

@@ -3,8 +3,8 @@
 // read ahead that crosses into the guard page ends the test with a fault.
 #include <quorbel/quorbel.h>
 
-#include "numeral_blocks.h"
-#include "standard_numerals.h"
+#include "quorbel_test/each_implementation.h"
+#include "quorbel_test/oracle.h"
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
@@ -17,8 +17,6 @@
 #include <vector>
 
 namespace {
-
-using quorbel::detail::BlockPath;
 
 // Pages to write texts in, followed by one that cannot be read.
 struct GuardedPages {
@@ -41,9 +39,13 @@ struct GuardedPages {
     }
 };
 
-class GuardPage : public testing::Test {
+class GuardPage : public quorbel_test::EachImplementation {
 protected:
-    void SetUp() override { ASSERT_NE(pages.base, MAP_FAILED); }
+    void SetUp() override
+    {
+        EachImplementation::SetUp();
+        ASSERT_NE(pages.base, MAP_FAILED);
+    }
     GuardedPages pages;
 };
 
@@ -73,34 +75,29 @@ std::string random_text(std::size_t length, std::mt19937_64& random, bool plant_
     return text;
 }
 
-TEST_F(GuardPage, ZeroTerminatedTextsOnEveryPath)
+TEST_P(GuardPage, ZeroTerminatedTexts)
 {
     std::mt19937_64 random(1);
     for (const std::size_t length : lengths()) {
         for (const bool bad : {false, true}) {
             const std::string text = random_text(length, random, bad);
             const char* const placed = pages.place({text.c_str(), length + 1});
-            const auto expected = quorbel::numeral_value_bytewise(text.c_str());
-            ASSERT_EQ(quorbel::numeral_value_bytewise(placed), expected) << "length=" << length;
-            ASSERT_EQ(quorbel::numeral_value(placed), expected) << "length=" << length;
-            for (const BlockPath path : {BlockPath::plain, BlockPath::sse2, BlockPath::avx2}) {
-                if (quorbel::detail::block_path_available(path)) {
-                    ASSERT_EQ(quorbel::detail::numeral_value_by_blocks(placed, path), expected)
-                        << "length=" << length << " path=" << int(path);
-                }
-            }
+            const auto expected = quorbel_test::lenient_reading(text);
+            const auto got = quorbel::numeral_value(placed);
+            ASSERT_EQ(got.has_value(), bool(expected)) << "length=" << length;
+            ASSERT_EQ(got.value_or(0), expected.value) << "length=" << length;
         }
     }
 }
 
-TEST_F(GuardPage, ViewsInEveryReading)
+TEST_P(GuardPage, ViewsInEveryReading)
 {
     std::mt19937_64 random(2);
     for (const std::size_t length : lengths()) {
         for (const bool bad : {false, true}) {
             const std::string text = random_text(length, random, bad);
             const std::string_view placed(pages.place(text), length);
-            const auto expected = quorbel::detail::read_lenient_bytewise(text);
+            const auto expected = quorbel_test::lenient_reading(text);
             const auto lenient = quorbel::read_numeral(placed);
             ASSERT_EQ(lenient.error, expected.error) << "length=" << length;
             ASSERT_EQ(lenient.position, expected.position) << "length=" << length;
@@ -117,7 +114,7 @@ TEST_F(GuardPage, ViewsInEveryReading)
 
 // The standard numerals, which the standard reading takes whole in one register when it can, in both
 // cases and ending at the guard page.
-TEST_F(GuardPage, StandardNumeralsInTheStandardReading)
+TEST_P(GuardPage, StandardNumeralsInTheStandardReading)
 {
     for (int number = 1; number <= 3999; ++number) {
         for (const bool lower : {false, true}) {
@@ -134,5 +131,7 @@ TEST_F(GuardPage, StandardNumeralsInTheStandardReading)
         }
     }
 }
+
+QUORBEL_FOR_EACH_IMPLEMENTATION(GuardPage);
 
 } // namespace

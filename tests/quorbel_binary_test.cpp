@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Runs the built command as a real process: what only a process shows (exit status, the two streams,
 // a standard output that cannot be written, the platform's limits on arguments).
+#include "quorbel_test/command_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <quorbel/quorbel.h>
@@ -101,8 +103,8 @@ Outcome run_quorbel(const std::vector<std::string>& arguments, Stdout where = St
     return outcome;
 }
 
-constexpr char usage_line[] = "Useage: quorbel roman numeral [roman numeral...]\n";
-constexpr char complaint_line[] = "All Characters must be 'M', 'D', 'C', 'L', 'X', 'V', or 'I'\n";
+const std::string usage_line(quorbel_test::usage_text);
+const std::string complaint_line(quorbel_test::complaint_text);
 constexpr char full_disk_line[] = "quorbel: write error: No space left on device\n";
 constexpr char closed_line[] = "quorbel: write error: Bad file descriptor\n";
 

@@ -3,7 +3,8 @@
 // rules built here from the test's own to-Roman routine, and texts that are views, not strings.
 #include <quorbel/quorbel.h>
 
-#include "standard_numerals.h"
+#include "quorbel_test/each_implementation.h"
+#include "quorbel_test/oracle.h"
 
 #include <gtest/gtest.h>
 
@@ -176,7 +177,7 @@ std::string in_mixed_case(std::string text, unsigned pattern)
 }
 
 // The standard reading against what the 3,999 standard numerals and all their starts say it must answer.
-class StandardOracle : public testing::Test {
+class StandardOracle : public quorbel_test::EachImplementation {
 protected:
     // Checks the text and a mixed-case copy of it.
     void check(const std::string& text)
@@ -193,12 +194,12 @@ protected:
     std::mt19937 random_{20261222};
 };
 
-TEST_F(StandardOracle, AcceptsExactlyTheStandardNumeralsAndRefusesWhereTheyEnd)
+TEST_P(StandardOracle, AcceptsExactlyTheStandardNumeralsAndRefusesWhereTheyEnd)
 {
     for_each_text(7, [&](const std::string& text) { check(text); });
 }
 
-TEST_F(StandardOracle, LongNumeralsWithOneLetterChanged)
+TEST_P(StandardOracle, LongNumeralsWithOneLetterChanged)
 {
     // Longer texts than the exhaustive test reaches, most of them close to a numeral: each standard
     // numeral of 8 to 15 letters, and each with one letter changed, dropped or doubled.
@@ -219,6 +220,8 @@ TEST_F(StandardOracle, LongNumeralsWithOneLetterChanged)
         }
     }
 }
+
+QUORBEL_FOR_EACH_IMPLEMENTATION(StandardOracle);
 
 // The lenient value of a text of plain and overlined letters, read as a vinculum numeral would be.
 std::int64_t vinculum_value(std::string_view text)
@@ -260,15 +263,6 @@ TEST(Vinculum, AcceptsExactlyTheNumeralsItWrites)
     });
 }
 
-// Copies `text` into a buffer of exactly its size, with no terminator: AddressSanitizer then sees any
-// read past the view.
-std::unique_ptr<char[]> exact_copy(std::string_view text)
-{
-    auto copy = std::make_unique<char[]>(text.size());
-    std::copy(text.begin(), text.end(), copy.get());
-    return copy;
-}
-
 TEST(Views, ReadOnlyTheirBytes)
 {
     // A view into a larger text stops where the view does.
@@ -284,32 +278,6 @@ TEST(Views, ReadOnlyTheirBytes)
         EXPECT_EQ(got.position, 2U);
     }
     EXPECT_EQ(quorbel::numeral_value(with_zero), std::nullopt);
-}
-
-TEST(Views, LenientBlocksAgreeWithTheBytewiseReadingInExactBuffers)
-{
-    // Lengths around the block size and its multiples, with a bad byte planted at several places.
-    std::mt19937_64 random(7);
-    static constexpr char letters[] = "MDCLXVImdclxvi";
-    for (std::size_t length = 0; length <= 400; ++length) {
-        std::string text(length, ' ');
-        for (char& c : text) {
-            c = letters[random() % 14];
-        }
-        for (const std::size_t bad : {length, std::size_t{0}, length / 2, length - 1, std::size_t{64}}) {
-            std::string planted = text;
-            if (bad < length) {
-                planted[bad] = bad % 2 == 0 ? '\0' : '\xCC';
-            }
-            const auto buffer = exact_copy(planted);
-            const std::string_view view{buffer.get(), length};
-            const auto got = read_numeral(view);
-            const auto expected = quorbel::detail::read_lenient_bytewise(view);
-            ASSERT_EQ(got.error, expected.error) << "length=" << length << " bad=" << bad;
-            ASSERT_EQ(got.position, expected.position) << "length=" << length << " bad=" << bad;
-            ASSERT_EQ(got.value, expected.value) << "length=" << length << " bad=" << bad;
-        }
-    }
 }
 
 TEST(ErrorMessage, OneSentenceForEachCode)

@@ -2,7 +2,7 @@
 // to_roman against the test's own to-Roman routine, read back by every reading, and its errors.
 #include <quorbel/quorbel.h>
 
-#include "standard_numerals.h"
+#include "quorbel_test/oracle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The standard way of writing 1 to 3999 in Roman numerals, built independently of the scanner: the
-// oracle of the tests and the fuzzer, and the short-numeral load of the benchmarks.
-#ifndef QUORBEL_TESTS_STANDARD_NUMERALS_H
-#define QUORBEL_TESTS_STANDARD_NUMERALS_H
+// The oracles of the tests, the fuzzers and the benchmarks, written apart from the library: the
+// lenient reading letter by letter as the command's documentation states it, and the standard way of
+// writing 1 to 3,999.
+#ifndef QUORBEL_TEST_ORACLE_H
+#define QUORBEL_TEST_ORACLE_H
 
 #include <cstring>
 #include <string>
@@ -13,6 +14,37 @@
 #include <quorbel/quorbel.h>
 
 namespace quorbel_test {
+
+// The lenient reading: each letter adds its value, except that C before M or D, X before C or L and
+// I before X or V, taken greedily from the left, add the pair's value. The error is the first byte
+// that is no letter.
+inline quorbel::numeral_reading lenient_reading(std::string_view text)
+{
+    const auto value = [](char letter) -> std::int64_t {
+        switch (letter | 0x20) {
+        case 'm': return 1000;
+        case 'd': return 500;
+        case 'c': return 100;
+        case 'l': return 50;
+        case 'x': return 10;
+        case 'v': return 5;
+        case 'i': return 1;
+        default: return 0;
+        }
+    };
+    std::int64_t total = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::int64_t here = value(text[at]);
+        const std::int64_t next = at + 1 < text.size() ? value(text[at + 1]) : 0;
+        if (here == 0) {
+            return {0, quorbel::numeral_errc::invalid_character, at};
+        }
+        const bool pair = (here == 1 || here == 10 || here == 100) && (next == 5 * here || next == 10 * here);
+        total += pair ? next - here : here;
+        at += pair ? 1 : 0;
+    }
+    return {total, quorbel::numeral_errc::none, text.size()};
+}
 
 inline std::string to_roman(int number)
 {
@@ -96,4 +128,4 @@ inline quorbel::numeral_reading expected_standard_reading(std::string_view text)
 
 } // namespace quorbel_test
 
-#endif
+#endif // QUORBEL_TEST_ORACLE_H

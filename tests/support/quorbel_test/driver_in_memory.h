@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Runs the command driver in process with its streams captured in memory, for the tests and the
 // driver's fuzzer.
-#ifndef QUORBEL_TESTS_DRIVER_IN_MEMORY_H
-#define QUORBEL_TESTS_DRIVER_IN_MEMORY_H
+#ifndef QUORBEL_TEST_DRIVER_IN_MEMORY_H
+#define QUORBEL_TEST_DRIVER_IN_MEMORY_H
 
 #include <cstdio>
 #include <cstdlib>

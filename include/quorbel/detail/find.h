@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: MIT
+// Numerals in running text: whole words of numeral letters that read as numerals.
+#ifndef QUORBEL_DETAIL_FIND_H
+#define QUORBEL_DETAIL_FIND_H
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <string_view>
+
+namespace quorbel::detail {
+
+// An ASCII letter or digit, '_', or any byte from 0x80 up: a byte that a word goes on with.
+constexpr bool is_word_byte(char byte) noexcept
+{
+    const auto b = static_cast<unsigned char>(byte);
+    return b >= 0x80 || b == '_' || (b >= '0' && b <= '9') || ((b | 0x20U) >= 'a' && (b | 0x20U) <= 'z');
+}
+
+// Where the run of letters (and, with `overlines`, of overlines right after a letter) from `at` ends.
+constexpr std::size_t letter_run_end(std::string_view text, std::size_t at, bool overlines) noexcept
+{
+    while (at < text.size() && letter_index(text[at]) != no_letter) {
+        ++at;
+        if (overlines && text.size() - at >= 2 && text[at] == overline_first &&
+            text[at + 1] == overline_second) {
+            at += 2;
+        }
+    }
+    return at;
+}
+
+// Whether the whole word text[start, end) of letters is a numeral that `options` asks for.
+constexpr bool word_is_wanted(std::string_view word, const find_options& options) noexcept
+{
+    std::size_t letters = 0;
+    for (const char byte : word) {
+        if (letter_index(byte) != no_letter) {
+            ++letters;
+            if (options.capitals_only && (byte & 0x20) != 0) {
+                return false;
+            }
+        }
+    }
+    return (letters >= 2 || !options.skip_single_letters) && bool(read_numeral(word, options.how));
+}
+
+// The first offset at or after `from` where a word of letters may start: a letter with no word byte
+// before it. text.size() when there is none.
+QUORBEL_API std::size_t next_word_start(const char* text, std::size_t length, std::size_t from) noexcept;
+
+constexpr std::size_t next_word_start_portable(std::string_view text, std::size_t from) noexcept
+{
+    for (std::size_t at = from; at < text.size(); ++at) {
+        if (letter_index(text[at]) != no_letter && (at == 0 || !is_word_byte(text[at - 1]))) {
+            return at;
+        }
+    }
+    return text.size();
+}
+
+} // namespace quorbel::detail
+
+namespace quorbel {
+
+constexpr found_numeral find_numeral(std::string_view text, std::size_t from, find_options options) noexcept
+{
+    if (options.how != reading::lenient && options.how != reading::standard &&
+        options.how != reading::vinculum) {
+        return {text.size(), 0, 0};
+    }
+    const bool overlines = options.how == reading::vinculum;
+    for (std::size_t at = from; at < text.size();) {
+        at = QUORBEL_CONSTANT_EVALUATED() ? detail::next_word_start_portable(text, at)
+                                          : detail::next_word_start(text.data(), text.size(), at);
+        if (at == text.size()) {
+            break;
+        }
+        const std::size_t end = detail::letter_run_end(text, at, overlines);
+        // A run that a word goes on after is part of that word; the rest of the word is passed over.
+        if (end == text.size() || !detail::is_word_byte(text[end])) {
+            const std::string_view word = text.substr(at, end - at);
+            if (detail::word_is_wanted(word, options)) {
+                return {at, end - at, read_numeral(word, options.how).value};
+            }
+        }
+        at = end;
+    }
+    return {text.size(), 0, 0};
+}
+
+// The numerals of a text one after another; its end is the first not found.
+class numeral_range {
+public:
+    class iterator {
+    public:
+        using value_type = found_numeral;
+        using difference_type = std::ptrdiff_t;
+        using reference = const found_numeral&;
+        using pointer = const found_numeral*;
+        using iterator_category = std::forward_iterator_tag;
+
+        constexpr iterator() noexcept = default;
+        constexpr iterator(std::string_view text, find_options options, found_numeral found) noexcept
+            : text_(text), options_(options), found_(found)
+        {
+        }
+        constexpr reference operator*() const noexcept { return found_; }
+        constexpr pointer operator->() const noexcept { return &found_; }
+        constexpr iterator& operator++() noexcept
+        {
+            found_ = find_numeral(text_, found_.offset + found_.length, options_);
+            return *this;
+        }
+        constexpr iterator operator++(int) noexcept
+        {
+            iterator before = *this;
+            ++*this;
+            return before;
+        }
+        // Every iterator past the last numeral is the end.
+        friend constexpr bool operator==(const iterator& a, const iterator& b) noexcept
+        {
+            return a.found_.length == b.found_.length &&
+                   (a.found_.length == 0 || a.found_.offset == b.found_.offset);
+        }
+        friend constexpr bool operator!=(const iterator& a, const iterator& b) noexcept { return !(a == b); }
+
+    private:
+        std::string_view text_;
+        find_options options_;
+        found_numeral found_{0, 0, 0};
+    };
+
+    constexpr numeral_range(std::string_view text, find_options options) noexcept
+        : text_(text), options_(options)
+    {
+    }
+    constexpr iterator begin() const noexcept { return {text_, options_, find_numeral(text_, 0, options_)}; }
+    constexpr iterator end() const noexcept { return {}; }
+
+private:
+    std::string_view text_;
+    find_options options_;
+};
+
+constexpr numeral_range numerals_in(std::string_view text, find_options options) noexcept
+{
+    return {text, options};
+}
+
+} // namespace quorbel
+
+#endif

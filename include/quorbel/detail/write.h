@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+// Writing numerals: every number below 4,000 is its hundreds' numeral (0, C, ... MMMCM) followed by
+// the numeral of the rest below 100, so two small tables of ready-made letters write any of them.
+#ifndef QUORBEL_DETAIL_WRITE_H
+#define QUORBEL_DETAIL_WRITE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace quorbel::detail {
+
+// The numerals of `count` numbers from 0 in steps of `scale`, each at most 8 letters (LXXXVIII,
+// MMMDCCC) kept in the first bytes of 8, the rest zero.
+struct place_numerals {
+    char letters[100][8];
+    unsigned char length[100];
+};
+
+constexpr place_numerals place_table(int scale, int count) noexcept
+{
+    // The letters of each digit of a place, as the place's one (0), five (1) and ten (2).
+    constexpr std::string_view digit_roles[10] = {"", "0", "00", "000", "01", "1", "10", "100", "1000", "02"};
+    place_numerals table{};
+    for (int n = 0; n < count; ++n) {
+        int rest = n * scale;
+        std::size_t at = 0;
+        for (int place = 3, power = 1000; place >= 0; --place, power /= 10) {
+            for (const char role : digit_roles[rest / power]) {
+                table.letters[n][at++] = capitals[2 * place + (role - '0')];
+            }
+            rest %= power;
+        }
+        table.length[n] = static_cast<unsigned char>(at);
+    }
+    return table;
+}
+
+inline constexpr place_numerals hundreds_numerals = place_table(100, 40);
+inline constexpr place_numerals below_hundred_numerals = place_table(1, 100);
+
+// The number of bytes of `number` (1 to 3,999) written plainly.
+constexpr std::size_t plain_length(std::int64_t number) noexcept
+{
+    return std::size_t{hundreds_numerals.length[number / 100]} + below_hundred_numerals.length[number % 100];
+}
+
+// The plain numeral of `number` (0 to 3,999) at run time: put together from two 8-byte pieces of the
+// tables and copied out in one go.
+inline char* write_plain_numeral(std::int64_t number, char case_bit, char* out) noexcept
+{
+    const std::size_t h = std::size_t(number / 100);
+    const std::size_t l = std::size_t(number % 100);
+    char letters[16] = {};
+    std::memcpy(letters, hundreds_numerals.letters[h], 8);
+    std::memcpy(letters + hundreds_numerals.length[h], below_hundred_numerals.letters[l], 8); // at most 7 + 8
+    const std::size_t length = std::size_t{hundreds_numerals.length[h]} + below_hundred_numerals.length[l];
+    for (char& letter : letters) {
+        letter = static_cast<char>(letter | case_bit);
+    }
+    std::memcpy(out, letters, length);
+    return out + length;
+}
+
+// Writes the numeral of `number` (0 to 3,999), each letter followed by an overline when `overlined`,
+// its letters or-ed with `case_bit`; returns one past the end.
+constexpr char* write_place_numerals(std::int64_t number, bool overlined, char case_bit, char* out) noexcept
+{
+    if (!QUORBEL_CONSTANT_EVALUATED() && !overlined) {
+        return write_plain_numeral(number, case_bit, out);
+    }
+    const std::size_t h = std::size_t(number / 100);
+    const std::size_t l = std::size_t(number % 100);
+    const auto copy = [&out, overlined, case_bit](const place_numerals& table, std::size_t index) {
+        for (std::size_t k = 0; k < table.length[index]; ++k) {
+            *out++ = static_cast<char>(table.letters[index][k] | case_bit);
+            if (overlined) {
+                *out++ = overline_first;
+                *out++ = overline_second;
+            }
+        }
+    };
+    copy(hundreds_numerals, h);
+    copy(below_hundred_numerals, l);
+    return out;
+}
+
+} // namespace quorbel::detail
+
+#endif

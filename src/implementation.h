@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+// The ways of reading at run time, one per instruction set, and the one this processor uses. Each is
+// a table of functions that give exactly the answers of the portable reading.
+#ifndef QUORBEL_IMPLEMENTATION_H
+#define QUORBEL_IMPLEMENTATION_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include <quorbel/quorbel.h>
+
+namespace quorbel::detail {
+
+struct implementation {
+    const char* name;
+    bool (*usable)() noexcept; // whether this processor can run it
+    numeral_reading (*read_lenient)(const char* text, std::size_t length) noexcept;
+    std::int64_t (*lenient_total)(const char* text) noexcept; // zero-terminated; no_total on an error
+    numeral_reading (*read_standard)(const char* text, std::size_t length) noexcept;
+    std::size_t (*next_word_start)(const char* text, std::size_t length, std::size_t from) noexcept;
+};
+
+extern const implementation portable_implementation;
+#if defined(__x86_64__) || defined(__i386__)
+#define QUORBEL_X86_KERNELS 1
+extern const implementation ssse3_implementation;
+extern const implementation avx2_implementation;
+#endif
+
+// Every implementation built, the portable one first; null-terminated.
+extern const implementation* const all_implementations[];
+
+// The implementation in use: the fastest one this processor can run, chosen at the first call.
+const implementation& chosen_implementation() noexcept;
+
+// Makes `chosen` the one in use, for the tests to run every path through the public functions; false
+// (and nothing changed) when this processor cannot run it. Not thread-safe with readings in flight.
+bool use_implementation(const implementation& chosen) noexcept;
+
+// The lenient total of a zero-terminated text read by `read` in pieces of about 4 KiB, each found by
+// strnlen, so that a bad byte ends the reading near where it stands.
+std::int64_t lenient_total_in_pieces(const char* text,
+                                     numeral_reading (*read)(const char* text,
+                                                             std::size_t length) noexcept) noexcept;
+
+// The lenient reading's answer for a text that holds a byte outside the letter table somewhere.
+numeral_reading refuse_at_first_non_letter(const char* text, std::size_t length) noexcept;
+
+} // namespace quorbel::detail
+
+#endif

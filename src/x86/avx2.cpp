@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: MIT
+// The AVX2 kernel: long texts 64 bytes at a time, as the SSSE3 kernel reads 16 (see ssse3.cpp), and
+// the last 64 or fewer handed to that one. Short texts go to the SSSE3 kernel whole.
+#include <immintrin.h>
+
+#include "../cpu_features.h"
+#include "../implementation.h"
+#include "letter_nibbles.h"
+#include "ssse3.h"
+
+#define QUORBEL_AVX2 __attribute__((target("avx2")))
+#define QUORBEL_AVX2_INLINE [[gnu::always_inline]] inline QUORBEL_AVX2
+
+namespace quorbel::detail::x86 {
+namespace {
+
+// The same 16 entries in both 128-bit lanes, since vpshufb looks up within each lane.
+QUORBEL_AVX2_INLINE __m256i load(const nibble_table& entries) noexcept
+{
+    return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(entries.data())));
+}
+
+struct tables32 {
+    __m256i letter, value_low, value_high, opener, closer, discount;
+};
+
+struct sums32 {
+    __m256i letters;
+    __m256i discount;
+};
+
+QUORBEL_AVX2_INLINE __m256i byte_sums(__m256i bytes) noexcept
+{
+    return _mm256_sad_epu8(bytes, _mm256_setzero_si256());
+}
+
+QUORBEL_AVX2_INLINE __m256i load_text(const char* at) noexcept
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+}
+
+// As add_letters of the SSSE3 kernel, on 32 bytes. vpalignr shifts within each 128-bit lane, so the
+// bytes before each lane come from a permutation: the previous register's high lane under this one's
+// low lane, and this one's low lane under its high lane.
+QUORBEL_AVX2_INLINE __m256i add_letters(const tables32& t, const char* at, __m256i& no_open_before,
+                                        sums32& sums) noexcept
+{
+    const __m256i bytes = load_text(at);
+    const __m256i next = load_text(at + 1);
+    const __m256i no_open = _mm256_cmpeq_epi8(
+        _mm256_and_si256(_mm256_shuffle_epi8(t.opener, bytes), _mm256_shuffle_epi8(t.closer, next)),
+        _mm256_setzero_si256());
+    const __m256i before = _mm256_permute2x128_si256(no_open_before, no_open, 0x21);
+    const __m256i one_back = _mm256_alignr_epi8(no_open, before, 15);
+    const __m256i two_back = _mm256_alignr_epi8(no_open, before, 14);
+    const __m256i no_start = _mm256_or_si256(no_open, _mm256_andnot_si256(one_back, two_back));
+    const __m256i letter_values =
+        _mm256_add_epi64(byte_sums(_mm256_shuffle_epi8(t.value_low, bytes)),
+                         _mm256_slli_epi64(byte_sums(_mm256_shuffle_epi8(t.value_high, bytes)), 8));
+    sums.letters = _mm256_add_epi64(sums.letters, letter_values);
+    sums.discount = _mm256_add_epi64(
+        sums.discount, byte_sums(_mm256_andnot_si256(no_start, _mm256_shuffle_epi8(t.discount, bytes))));
+    no_open_before = no_open;
+    return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(t.letter, bytes),
+                             _mm256_or_si256(bytes, _mm256_set1_epi8(0x20)));
+}
+
+QUORBEL_AVX2 std::int64_t total_of(const sums32& sums) noexcept
+{
+    alignas(32) std::int64_t parts[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(parts), _mm256_sub_epi64(sums.letters, sums.discount));
+    return parts[0] + parts[1] + parts[2] + parts[3];
+}
+
+constexpr std::size_t block_bytes = 64;
+
+QUORBEL_AVX2 numeral_reading read_lenient_avx2(const char* text, std::size_t length) noexcept
+{
+    if (length <= block_bytes) {
+        return read_lenient_ssse3(text, length);
+    }
+    const tables32 t = {load(letter_table), load(value_low_table), load(value_high_table),
+                        load(opener_table), load(closer_table),    load(discount_table)};
+    sums32 sums = {_mm256_setzero_si256(), _mm256_setzero_si256()};
+    __m256i no_open_before = _mm256_set1_epi8(-1);
+    std::size_t at = 0;
+    // Each block's look-ahead, the byte after it, is inside the text.
+    for (; length - at > block_bytes; at += block_bytes) {
+        _mm_prefetch(text + at + 2048, _MM_HINT_T0);
+        // In this order: each carries no_open_before on to the next.
+        const __m256i first_letters = add_letters(t, text + at, no_open_before, sums);
+        const __m256i second_letters = add_letters(t, text + at + 32, no_open_before, sums);
+        if (_mm256_movemask_epi8(_mm256_and_si256(first_letters, second_letters)) != -1) {
+            return refuse_at_first_non_letter(text, length);
+        }
+    }
+    // Lanes 31 and 30 of no_open_before are the last two bytes read: bits 31 and 30 of its mask.
+    const unsigned no_open_bits = unsigned(_mm256_movemask_epi8(no_open_before)) >> 30;
+    const unsigned opens_before = (~no_open_bits & 2U) >> 1 | (~no_open_bits & 1U) << 1;
+    return finish_lenient_ssse3(text, length, at, opens_before, total_of(sums));
+}
+
+// A zero-terminated text: its first register as the SSSE3 kernel reads it, then pieces along this one.
+std::int64_t lenient_total_avx2(const char* text) noexcept
+{
+    return lenient_total_ssse3(text, read_lenient_avx2);
+}
+
+bool usable() noexcept
+{
+    return cpu_has(cpu_avx2) && cpu_has(cpu_ssse3);
+}
+
+} // namespace
+} // namespace quorbel::detail::x86
+
+const quorbel::detail::implementation quorbel::detail::avx2_implementation = {"avx2",
+                                                                              x86::usable,
+                                                                              x86::read_lenient_avx2,
+                                                                              x86::lenient_total_avx2,
+                                                                              x86::read_standard_ssse3,
+                                                                              x86::next_word_start_ssse3};

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+// The letter facts that the x86 kernels look up with pshufb, by a byte's low four bits.
+//
+// The seven folded letters differ in their low four bits (m 0x6D, d 0x64, c 0x63, l 0x6C, x 0x78,
+// v 0x76, i 0x69), so one 16-entry table look-up tells everything about a letter: which letter it must
+// be, its value in two bytes (m: 1000 = 3 * 256 + 232), the pair it opens or closes. pshufb reads only
+// the low four bits of each byte and gives 0 for a byte of 128 or above, so the bytes serve as indexes
+// unmasked, and a zero byte (what lies past a text in a register) finds 0 in every table. For any other
+// byte that is no letter the look-ups give nonsense, but then the text fails the letter check and
+// nothing else counts.
+#ifndef QUORBEL_X86_LETTER_NIBBLES_H
+#define QUORBEL_X86_LETTER_NIBBLES_H
+
+#include <array>
+#include <cstddef>
+
+namespace quorbel::detail::x86 {
+
+// Pairs are told apart by one bit each: a letter opens a pair with the next when the two share a bit.
+constexpr int c_pair = 0x80;
+constexpr int x_pair = 0x40;
+constexpr int i_pair = 0x20;
+
+struct letter_facts {
+    int letter; // folded
+    int value;
+    int opens;  // the pair it can open, if any
+    int closes; // the pair it can close, if any
+};
+
+// clang-format off
+constexpr letter_facts all_letter_facts[] = {
+    // letter  value   opens   closes
+    {'m',      1000,   0,      c_pair},
+    {'d',      500,    0,      c_pair},
+    {'c',      100,    c_pair, x_pair},
+    {'l',      50,     0,      x_pair},
+    {'x',      10,     x_pair, i_pair},
+    {'v',      5,      0,      i_pair},
+    {'i',      1,      i_pair, 0},
+};
+// clang-format on
+
+constexpr bool low_bits_tell_letters_apart() noexcept
+{
+    unsigned seen = 1; // entry 0 stays 0 for the zero byte
+    for (const letter_facts& facts : all_letter_facts) {
+        const unsigned bit = 1U << (facts.letter & 0x0F);
+        if ((seen & bit) != 0) {
+            return false;
+        }
+        seen |= bit;
+    }
+    return true;
+}
+static_assert(low_bits_tell_letters_apart());
+
+using nibble_table = std::array<char, 16>;
+
+template <typename Field> constexpr nibble_table by_low_bits(Field field) noexcept
+{
+    nibble_table entries{};
+    for (const letter_facts& facts : all_letter_facts) {
+        entries[std::size_t(facts.letter & 0x0F)] = static_cast<char>(field(facts));
+    }
+    return entries;
+}
+
+inline constexpr nibble_table letter_table = by_low_bits([](const letter_facts& f) { return f.letter; });
+inline constexpr nibble_table value_low_table =
+    by_low_bits([](const letter_facts& f) { return f.value % 256; });
+inline constexpr nibble_table value_high_table =
+    by_low_bits([](const letter_facts& f) { return f.value / 256; });
+inline constexpr nibble_table opener_table = by_low_bits([](const letter_facts& f) { return f.opens; });
+inline constexpr nibble_table closer_table = by_low_bits([](const letter_facts& f) { return f.closes; });
+// What a pair's first letter takes back from the sum of the two: twice its value (CM is 1000 + 100 - 200).
+inline constexpr nibble_table discount_table =
+    by_low_bits([](const letter_facts& f) { return f.opens != 0 ? 2 * f.value : 0; });
+
+} // namespace quorbel::detail::x86
+
+#endif

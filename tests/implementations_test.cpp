@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: MIT
+// Each implementation against the oracle's lenient reading, through the public functions: every short
+// pattern across the registers' and blocks' edges, and seeded random texts of many lengths and
+// alphabets, as views and zero-terminated, in blocks of exactly their size.
+#include "quorbel_test/buffers.h"
+#include "quorbel_test/each_implementation.h"
+#include "quorbel_test/oracle.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <quorbel/quorbel.h>
+
+namespace {
+
+using quorbel::numeral_reading;
+using quorbel_test::lenient_reading;
+
+// Compares every lenient entry on `text` with the oracle; returns a failure message, or "" when they agree.
+std::string disagreement(std::string_view text)
+{
+    const numeral_reading expected = lenient_reading(text);
+    const auto view = quorbel_test::exact_view(text);
+    const numeral_reading got = quorbel::read_numeral({view.get(), text.size()});
+    if (got.error != expected.error || got.position != expected.position || got.value != expected.value) {
+        return "read_numeral: value " + std::to_string(got.value) + " at " + std::to_string(got.position) +
+               ", expected " + std::to_string(expected.value) + " at " + std::to_string(expected.position);
+    }
+    // A zero-terminated text ends at its first zero byte.
+    const std::string_view before_zero = text.substr(0, text.find('\0'));
+    const numeral_reading expected_total = lenient_reading(before_zero);
+    const auto zero_terminated = quorbel_test::exact_zero_terminated(before_zero);
+    const auto total = quorbel::numeral_value(zero_terminated.get());
+    if (total.has_value() != bool(expected_total) || (total && *total != expected_total.value)) {
+        return "numeral_value on the zero-terminated text";
+    }
+    std::int64_t c_total = -1;
+    const int status = quorbel_numeral_value(zero_terminated.get(), &c_total);
+    if (status != (expected_total ? 0 : -1) || (expected_total && c_total != expected_total.value)) {
+        return "quorbel_numeral_value";
+    }
+    return "";
+}
+
+class Lenient : public quorbel_test::EachImplementation {};
+
+TEST_P(Lenient, WorkedExampleOfTheNeighbourRule)
+{
+    // I X C M I V: opens 1 1 1 . 1 ., starts 1 . 1 . 1 .: IX CM IV.
+    static_assert(quorbel::read_numeral("IXCMIV").value == 913);
+    EXPECT_EQ(quorbel::read_numeral("IXCMIV").value, 913);
+    EXPECT_EQ(quorbel::numeral_value("IXCMIV"), 913);
+}
+
+TEST_P(Lenient, EveryShortPatternAcrossEachEdge)
+{
+    // Each pattern of up to five symbols, placed so that each of its bytes in turn is the first after
+    // a 16-, 32- or 64-byte edge of a text of M (which opens and closes nothing it does not stand
+    // beside), and the text goes on past it or ends with it.
+    constexpr std::string_view symbols = "IVXLCDMi-"; // '-' shares M's low four bits
+    for (std::size_t length = 1; length <= 5; ++length) {
+        std::vector<std::size_t> digits(length, 0);
+        std::string pattern(length, ' ');
+        for (bool more = true; more;) {
+            for (std::size_t n = 0; n < length; ++n) {
+                pattern[n] = symbols[digits[n]];
+            }
+            for (const std::size_t edge : {16U, 32U, 64U, 128U}) {
+                for (std::size_t shift = 0; shift <= length; ++shift) {
+                    const std::string before(edge - shift, 'M');
+                    for (const std::string& text :
+                         {before + pattern, before + pattern + "MMMMMMMMMMMMMMMMMMMMMMMM"}) {
+                        const std::string failure = disagreement(text);
+                        ASSERT_EQ(failure, "") << "pattern=" << pattern << " edge=" << edge
+                                               << " shift=" << shift << " length=" << text.size();
+                    }
+                }
+            }
+            more = false;
+            for (std::size_t n = 0; n < length && !more; ++n) {
+                more = ++digits[n] < symbols.size();
+                if (!more) {
+                    digits[n] = 0;
+                }
+            }
+        }
+    }
+}
+
+TEST_P(Lenient, RandomTextsOfEveryLengthAndAlphabet)
+{
+    std::mt19937_64 random(20261223);
+    std::vector<std::size_t> lengths;
+    for (std::size_t length = 0; length <= 300; ++length) {
+        lengths.push_back(length);
+    }
+    for (const std::size_t length : {1000U, 4095U, 4096U, 4097U, 16384U, 70001U}) {
+        lengths.push_back(length);
+    }
+    const std::string_view alphabets[] = {quorbel_test::all_letters, quorbel_test::pair_heavy_letters, "IXC",
+                                          "M", "IVXLCDM"};
+    for (const std::size_t length : lengths) {
+        for (const std::string_view alphabet : alphabets) {
+            const std::string text = quorbel_test::random_text(length, alphabet, random);
+            ASSERT_EQ(disagreement(text), "") << "length=" << length << " alphabet=" << alphabet;
+            if (length == 0) {
+                continue;
+            }
+            // One byte that is no letter: a zero byte, one from 0x80 up, one that shares a letter's low bits.
+            std::string planted = text;
+            planted[std::size_t(random() % length)] = "\0\xCC-\xE9"[random() % 4];
+            ASSERT_EQ(disagreement(planted), "")
+                << "length=" << length << " alphabet=" << alphabet << " planted";
+        }
+    }
+}
+
+TEST_P(Lenient, TotalGoesBeyond32Bits)
+{
+    // One M more than a 32-bit total can hold.
+    const std::string many_m(2'147'484, 'M');
+    EXPECT_EQ(quorbel::numeral_value(many_m.c_str()), std::int64_t{2'147'484'000});
+    EXPECT_EQ(quorbel::numeral_value(std::string_view(many_m)), std::int64_t{2'147'484'000});
+}
+
+QUORBEL_FOR_EACH_IMPLEMENTATION(Lenient);
+
+TEST(Implementations, ThePortableOneIsAlwaysUsable)
+{
+    const auto usable = quorbel_test::usable_implementations();
+    ASSERT_FALSE(usable.empty());
+    EXPECT_EQ(std::string(usable.front()->name), "portable");
+}
+
+} // namespace
