@@ -1,0 +1,302 @@
+// SPDX-License-Identifier: MIT
+// from_roman, the numeral as a value, roman_length and find_numeral, each against an oracle written
+// here: the set of standard numerals, the buffer form of to_roman, and a plain loop over words.
+#include "quorbel_test/oracle.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <quorbel/quorbel.h>
+
+namespace {
+
+using quorbel::find_options;
+using quorbel::found_numeral;
+using quorbel::letter_case;
+using quorbel::notation;
+using quorbel::numeral_errc;
+using quorbel::reading;
+
+// Everything here works in constant expressions too.
+static_assert(quorbel::to_roman(1994).view() == "MCMXCIV");
+static_assert(quorbel::to_roman(4000, notation::vinculum, letter_case::lower).view() == "i\xCC\x85v\xCC\x85");
+static_assert(!quorbel::to_roman(0) && quorbel::to_roman(0).error == numeral_errc::out_of_range);
+static_assert(quorbel::roman_length(3888) == 15 && quorbel::roman_length(3888888, notation::vinculum) == 57);
+static_assert(quorbel::roman_length(4000) == 0);
+static_assert(quorbel::read_numeral("XIV", reading::standard) &&
+              !quorbel::read_numeral("IIII", reading::standard));
+static_assert([] {
+    std::int64_t value = 0;
+    const char text[] = "MCMXCIV, month";
+    const auto result = quorbel::from_roman(text, text + sizeof text - 1, value);
+    return result && result.ptr == text + 7 && value == 1994;
+}());
+static_assert(quorbel::find_numeral("Louis XIV's").offset == 6 &&
+              quorbel::find_numeral("Louis XIV's").value == 14);
+
+// The longest start of `text` that is a standard numeral, by looking each start up in the set.
+std::size_t longest_standard_start(std::string_view text)
+{
+    std::string capitals(text);
+    for (char& c : capitals) {
+        if (std::string_view("mdclxvi").find(c) != std::string_view::npos) {
+            c = static_cast<char>(c & ~0x20);
+        }
+    }
+    for (std::size_t length = capitals.size(); length > 0; --length) {
+        if (quorbel_test::standard_forms().numerals.count(capitals.substr(0, length)) != 0) {
+            return length;
+        }
+    }
+    return 0;
+}
+
+TEST(FromRoman, TakesTheLongestStandardStartOfEveryShortText)
+{
+    // Every text of up to five symbols, the letters and a few bytes that end a numeral.
+    constexpr std::string_view symbols = "IVXLCDMx, \xCC";
+    std::vector<std::size_t> digits;
+    for (std::size_t length = 0; length <= 5; ++length) {
+        digits.assign(length, 0);
+        std::string text(length, ' ');
+        for (bool more = true; more;) {
+            for (std::size_t n = 0; n < length; ++n) {
+                text[n] = symbols[digits[n]];
+            }
+            const std::size_t expected = longest_standard_start(text);
+            std::int64_t value = -5;
+            const auto result = quorbel::from_roman(text.data(), text.data() + text.size(), value);
+            ASSERT_EQ(std::size_t(result.ptr - text.data()), expected) << "text=" << text;
+            if (expected == 0) {
+                const bool letter_first =
+                    !text.empty() && std::string_view("IVXLCDMx").find(text[0]) != std::string_view::npos;
+                ASSERT_FALSE(result) << "text=" << text;
+                ASSERT_EQ(result.error, letter_first || text.empty() ? numeral_errc::not_standard
+                                                                     : numeral_errc::invalid_character);
+                ASSERT_EQ(value, -5) << "the value is left as it was";
+            } else {
+                ASSERT_TRUE(result) << "text=" << text;
+                ASSERT_EQ(value, quorbel::read_numeral(text.substr(0, expected), reading::standard).value);
+            }
+            more = false;
+            for (std::size_t n = 0; n < length && !more; ++n) {
+                more = ++digits[n] < symbols.size();
+                digits[n] = more ? digits[n] : 0;
+            }
+        }
+    }
+}
+
+struct FromRomanCase {
+    const char* text;
+    reading how;
+    std::int64_t value;
+    std::size_t consumed; // 0: no numeral
+};
+
+TEST(FromRoman, Readings)
+{
+    const FromRomanCase rows[] = {
+        {"MCMXCIV, month", reading::standard, 1994, 7},
+        {"IIII", reading::standard, 3, 3},
+        {"MCMXCIVI", reading::standard, 1994, 7},
+        {"IIII and", reading::lenient, 4, 4},
+        {"IMx-", reading::lenient, 1011, 3},
+        {"I\xCC\x85V\xCC\x85I.", reading::vinculum, 4001, 7},
+        {"I\xCC\x85 no", reading::vinculum, 1, 1}, // I alone, as the overline makes no whole numeral
+        {"-X", reading::lenient, 0, 0},
+    };
+    for (const FromRomanCase& row : rows) {
+        const std::string_view text = row.text;
+        std::int64_t value = -1;
+        const auto result = quorbel::from_roman(text.data(), text.data() + text.size(), value, row.how);
+        EXPECT_EQ(std::size_t(result.ptr - text.data()), row.consumed) << row.text;
+        EXPECT_EQ(bool(result), row.consumed != 0) << row.text;
+        EXPECT_EQ(value, row.consumed != 0 ? row.value : -1) << row.text;
+
+        std::int64_t c_value = -1;
+        std::size_t consumed = 99;
+        const quorbel_errc code =
+            quorbel_from_roman(text.data(), text.size(), int(row.how), &c_value, &consumed);
+        EXPECT_EQ(int(code), int(result.error)) << row.text;
+        EXPECT_EQ(consumed, row.consumed) << row.text;
+        EXPECT_EQ(c_value, row.consumed != 0 ? row.value : -1) << row.text;
+    }
+    std::int64_t value = 0;
+    EXPECT_EQ(quorbel_from_roman("X", 1, 9, &value, nullptr), QUORBEL_OUT_OF_RANGE);
+}
+
+TEST(RomanNumeral, MatchesTheBufferFormForEveryValue)
+{
+    for (const notation how : {notation::standard, notation::vinculum}) {
+        const std::int64_t highest = how == notation::vinculum ? 3'999'999 : 3'999;
+        for (std::int64_t value = 0; value <= highest + 1; value += value < 5000 ? 1 : 7) {
+            for (const letter_case letters : {letter_case::upper, letter_case::lower}) {
+                char buffer[quorbel::max_numeral_bytes];
+                const auto written = quorbel::to_roman(buffer, buffer + sizeof buffer, value, how, letters);
+                const quorbel::roman_numeral numeral = quorbel::to_roman(value, how, letters);
+                ASSERT_EQ(numeral.error, written.error) << value;
+                ASSERT_EQ(numeral.view(), std::string_view(buffer, std::size_t(written.ptr - buffer)))
+                    << value;
+                ASSERT_EQ(numeral.c_str()[numeral.size()], '\0');
+                ASSERT_EQ(quorbel::roman_length(value, how), numeral.size()) << value;
+            }
+        }
+    }
+}
+
+TEST(ToRoman, UnknownNotationOrCaseWritesNothing)
+{
+    char buffer[quorbel::max_numeral_bytes];
+    EXPECT_EQ(quorbel::to_roman(buffer, buffer + 64, 5, notation(7)).error, numeral_errc::out_of_range);
+    EXPECT_EQ(quorbel::to_roman(buffer, buffer + 64, 5, notation::standard, letter_case(7)).ptr, buffer);
+    EXPECT_EQ(quorbel::to_roman(5, notation(7)).error, numeral_errc::out_of_range);
+    const auto lower = quorbel::to_roman(buffer, buffer + 64, 14, letter_case::lower);
+    EXPECT_EQ(std::string_view(buffer, std::size_t(lower.ptr - buffer)), "xiv");
+    EXPECT_EQ(quorbel::roman_length(14, notation(7)), 0U);
+}
+
+// The numerals of `text` as a plain loop over its words sees them: a word is a run of word bytes,
+// and it is a numeral when it is all letters (with overlines, in the vinculum reading) that read whole.
+std::vector<found_numeral> numerals_by_words(std::string_view text, const find_options& options)
+{
+    const auto word_byte = [](unsigned char b) {
+        return b >= 0x80 || b == '_' || (b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') ||
+               (b >= 'A' && b <= 'Z');
+    };
+    std::vector<found_numeral> found;
+    for (std::size_t at = 0; at < text.size();) {
+        if (!word_byte(static_cast<unsigned char>(text[at]))) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && word_byte(static_cast<unsigned char>(text[end]))) {
+            ++end;
+        }
+        std::string word(text.substr(at, end - at));
+        std::string letters;
+        for (std::size_t k = 0; k < word.size(); ++k) {
+            if (options.how == reading::vinculum && word.compare(k, 2, "\xCC\x85") == 0 && k > 0) {
+                ++k;
+                continue;
+            }
+            letters += word[k];
+        }
+        const bool all_letters = letters.find_first_not_of("MDCLXVImdclxvi") == std::string::npos;
+        const bool capitals = letters.find_first_of("mdclxvi") == std::string::npos;
+        const auto value = quorbel::read_numeral(word, options.how);
+        if (all_letters && value && (capitals || !options.capitals_only) &&
+            (letters.size() >= 2 || !options.skip_single_letters)) {
+            found.push_back({at, end - at, value.value});
+        }
+        at = end;
+    }
+    return found;
+}
+
+TEST(FindNumeral, TheExampleSentence)
+{
+    const std::string_view text = "Louis XIV's mix of vi and civil I. Chapter xivth, LV-XI, caf\xC3\xA9 IIII";
+    std::vector<std::string_view> words;
+    for (const found_numeral found : quorbel::numerals_in(text)) {
+        words.push_back(text.substr(found.offset, found.length));
+    }
+    EXPECT_EQ(words, (std::vector<std::string_view>{"XIV", "mix", "vi", "I", "LV", "XI"}));
+    words.clear();
+    for (const found_numeral found : quorbel::numerals_in(text, {reading::standard, true, false})) {
+        words.push_back(text.substr(found.offset, found.length));
+    }
+    EXPECT_EQ(words, (std::vector<std::string_view>{"XIV", "I", "LV", "XI"}));
+    const found_numeral none = quorbel::find_numeral("no numerals here", 0);
+    EXPECT_FALSE(none);
+    EXPECT_EQ(none.offset, 16U);
+    // A numeral that starts before `from` is not found from inside it.
+    EXPECT_EQ(quorbel::find_numeral("XIV and X", 1).offset, 8U);
+}
+
+TEST(FindNumeral, AgreesWithAPlainLoopOverWordsOfProse)
+{
+    const std::string_view words[] = {"the",
+                                      "mix",
+                                      "of",
+                                      "civil",
+                                      "I",
+                                      "vivid",
+                                      "Louis",
+                                      "XIV",
+                                      "chapter",
+                                      "xii",
+                                      "MCMXCIV",
+                                      "IIII",
+                                      "dim",
+                                      "lid",
+                                      "caf\xC3\xA9",
+                                      "mild",
+                                      "x_1",
+                                      "M\xCC\x85",
+                                      "I\xCC\x85V\xCC\x85",
+                                      "mmxxiv",
+                                      "LV",
+                                      "vi",
+                                      "did",
+                                      "C3PO",
+                                      "xiv's"};
+    const std::string_view gaps[] = {" ", ", ", ". ", "-", "\n", "(", ") ", "'"};
+    std::mt19937_64 random(16);
+    std::string prose;
+    while (prose.size() < 20000) {
+        prose += words[random() % std::size(words)];
+        prose += gaps[random() % std::size(gaps)];
+    }
+    for (const reading how : {reading::lenient, reading::standard, reading::vinculum}) {
+        for (int flags = 0; flags < 4; ++flags) {
+            const find_options options{how, (flags & 1) != 0, (flags & 2) != 0};
+            const auto expected = numerals_by_words(prose, options);
+            std::vector<found_numeral> got;
+            for (const found_numeral found : quorbel::numerals_in(prose, options)) {
+                got.push_back(found);
+            }
+            ASSERT_EQ(got.size(), expected.size()) << "how=" << int(how) << " flags=" << flags;
+            for (std::size_t n = 0; n < got.size(); ++n) {
+                ASSERT_EQ(got[n].offset, expected[n].offset) << n;
+                ASSERT_EQ(got[n].length, expected[n].length) << n;
+                ASSERT_EQ(got[n].value, expected[n].value) << n;
+            }
+            // The C call finds the same, one after another.
+            std::size_t from = 0;
+            for (const found_numeral& each : expected) {
+                std::size_t offset = 0, length = 0;
+                std::int64_t value = 0;
+                ASSERT_EQ(quorbel_find_numeral(prose.data(), prose.size(), from, int(how), flags, &offset,
+                                               &length, &value),
+                          1);
+                ASSERT_EQ(offset, each.offset);
+                ASSERT_EQ(value, each.value);
+                from = offset + length;
+            }
+            std::size_t offset = 0;
+            EXPECT_EQ(quorbel_find_numeral(prose.data(), prose.size(), from, int(how), flags, &offset,
+                                           nullptr, nullptr),
+                      0);
+            EXPECT_EQ(offset, prose.size());
+        }
+    }
+    EXPECT_EQ(quorbel_find_numeral("XIV", 3, 0, 1, 8, nullptr, nullptr, nullptr), 0) << "an unknown flag";
+}
+
+TEST(Results, TestTrueOnSuccessOnly)
+{
+    EXPECT_TRUE(quorbel::read_numeral("XIV"));
+    EXPECT_FALSE(quorbel::read_numeral("X4"));
+    char buffer[2];
+    EXPECT_TRUE(quorbel::to_roman(buffer, buffer + 2, 4));
+    EXPECT_FALSE(quorbel::to_roman(buffer, buffer + 2, 8));
+}
+
+} // namespace
