@@ -300,3 +300,16 @@ TEST(Results, TestTrueOnSuccessOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Version, TheHeaderSaysTheProjectsVersion)
+{
+    const std::string parts = std::to_string(QUORBEL_VERSION_MAJOR) + "." +
+                              std::to_string(QUORBEL_VERSION_MINOR) + "." +
+                              std::to_string(QUORBEL_VERSION_PATCH);
+    EXPECT_EQ(parts, QUORBEL_PROJECT_VERSION);
+    EXPECT_STREQ(QUORBEL_VERSION_STRING, QUORBEL_PROJECT_VERSION);
+}
+
+} // namespace
