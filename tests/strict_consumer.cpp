@@ -11,7 +11,8 @@ int main()
     const quorbel::roman_result written = quorbel::to_roman(buffer, buffer + sizeof buffer, 2024);
     std::int64_t value = 0;
     const bool right = written && quorbel::from_roman(buffer, written.ptr, value) && value == 2024 &&
-                       quorbel::numeral_value("xiv") == 14 && quorbel::find_numeral("Louis XIV").value == 14 &&
+                       quorbel::numeral_value("xiv") == 14 &&
+                       quorbel::find_numeral("Louis XIV").value == 14 &&
                        quorbel::to_roman(1994).view() == "MCMXCIV";
     std::printf("%s\n", right ? "1 passed, 0 failed" : "0 passed, 1 failed");
     return right ? 0 : 1;
