@@ -112,7 +112,7 @@ public:
             found_ = find_numeral(text_, found_.offset + found_.length, options_);
             return *this;
         }
-        constexpr iterator operator++(int) noexcept
+        constexpr iterator operator++(int) noexcept // NOLINT(cert-dcl21-cpp): as the standard iterators do
         {
             iterator before = *this;
             ++*this;
