@@ -30,19 +30,22 @@ constexpr std::size_t letter_run_end(std::string_view text, std::size_t at, bool
     return at;
 }
 
-// Whether the whole word text[start, end) of letters is a numeral that `options` asks for.
-constexpr bool word_is_wanted(std::string_view word, const find_options& options) noexcept
+// The reading of a whole word of letters, or an error when it is no numeral that `options` asks for.
+constexpr numeral_reading read_wanted_word(std::string_view word, const find_options& options) noexcept
 {
     std::size_t letters = 0;
     for (const char byte : word) {
         if (letter_index(byte) != no_letter) {
             ++letters;
             if (options.capitals_only && (byte & 0x20) != 0) {
-                return false;
+                return {0, numeral_errc::not_standard, 0};
             }
         }
     }
-    return (letters >= 2 || !options.skip_single_letters) && bool(read_numeral(word, options.how));
+    if (letters < 2 && options.skip_single_letters) {
+        return {0, numeral_errc::not_standard, 0};
+    }
+    return read_numeral(word, options.how);
 }
 
 // The first offset at or after `from` where a word of letters may start: a letter with no word byte
@@ -79,9 +82,9 @@ constexpr found_numeral find_numeral(std::string_view text, std::size_t from, fi
         const std::size_t end = detail::letter_run_end(text, at, overlines);
         // A run that a word goes on after is part of that word; the rest of the word is passed over.
         if (end == text.size() || !detail::is_word_byte(text[end])) {
-            const std::string_view word = text.substr(at, end - at);
-            if (detail::word_is_wanted(word, options)) {
-                return {at, end - at, read_numeral(word, options.how).value};
+            const numeral_reading word = detail::read_wanted_word(text.substr(at, end - at), options);
+            if (word) {
+                return {at, end - at, word.value};
             }
         }
         at = end;
