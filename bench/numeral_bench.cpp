@@ -56,6 +56,47 @@ const std::string& all_m_text()
     return text;
 }
 
+// 64 MiB of English-like prose: words from a fixed list, and a standard numeral every 80 words, about 400 bytes.
+const std::string& prose_text()
+{
+    static const std::string text = [] {
+        static constexpr const char* words[] = {
+            "the",  "of",    "and",   "to",  "in",   "a",       "is",    "that",  "for",     "it",   "as",
+            "was",  "with",  "be",    "by",  "on",   "not",     "he",    "this",  "are",     "or",   "his",
+            "from", "at",    "which", "but", "have", "an",      "had",   "they",  "you",     "were", "their",
+            "one",  "all",   "we",    "can", "her",  "has",     "there", "been",  "if",      "more", "when",
+            "will", "would", "who",   "so",  "no",   "chapter", "king",  "reign", "century", "mix"};
+        std::mt19937_64 random(64);
+        std::string prose;
+        prose.reserve(long_text_bytes + 64);
+        while (prose.size() < long_text_bytes) {
+            if (random() % 80 == 0) {
+                prose += quorbel_test::to_roman(int(random() % 3999) + 1);
+            } else {
+                prose += words[random() % std::size(words)];
+            }
+            prose += random() % 12 == 0 ? ", " : " ";
+        }
+        prose.resize(long_text_bytes);
+        return prose;
+    }();
+    return text;
+}
+
+// Every numeral of the prose, one after another, as a caller's loop takes them.
+void find_in_prose(benchmark::State& state)
+{
+    const std::string& text = prose_text();
+    for (auto _ : state) {
+        std::int64_t sum = 0;
+        for (const quorbel::found_numeral found : quorbel::numerals_in(text)) {
+            sum += found.value;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
+}
+
 // The 3,999 standard numerals in a fixed random order, so that no branch can learn their sequence.
 const std::vector<std::string>& standard_numerals()
 {
@@ -178,6 +219,8 @@ BENCHMARK_CAPTURE(over_text, bad_byte_at_100_of_64MiB_numeral_value, bad_early_t
 BENCHMARK_CAPTURE(over_text, all_M_64MiB_numeral_value, all_m_text(), read_fast);
 BENCHMARK_CAPTURE(over_text, all_M_64MiB_bytewise, all_m_text(), read_bytewise);
 BENCHMARK_CAPTURE(over_text, all_M_64MiB_strlen, all_m_text(), read_strlen);
+BENCHMARK(find_in_prose)->Name("prose_64MiB_find_numeral");
+BENCHMARK_CAPTURE(over_text, prose_64MiB_strlen, prose_text(), read_strlen);
 
 } // namespace
 

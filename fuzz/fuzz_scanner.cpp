@@ -8,6 +8,8 @@
 //   no terminator, must match the oracle, error and position included;
 // - the standard reading must accept exactly the standard numerals, and refuse the rest after the
 //   longest start of the text that a standard numeral has;
+// - from_roman must take the longest start that is a standard numeral, and find_numeral must find
+//   the words that a loop over the text's words finds, in every reading and with every option;
 // - to_roman of the input's first eight bytes as a number must read back, or be refused as out of range.
 #include <algorithm>
 #include <cstddef>
@@ -51,6 +53,25 @@ void check_zero_terminated(const char* bytes, std::size_t size)
     check(status == (expected ? 0 : -1) && c_total == (expected ? expected.value : -1));
 }
 
+// find_numeral in every reading and with every option against a loop over the words of the text.
+void check_find(std::string_view text)
+{
+    for (const auto how :
+         {quorbel::reading::lenient, quorbel::reading::standard, quorbel::reading::vinculum}) {
+        for (int flags = 0; flags < 4; ++flags) {
+            const quorbel::find_options options{how, (flags & 1) != 0, (flags & 2) != 0};
+            const auto expected = quorbel_test::numerals_by_words(text, options);
+            std::size_t count = 0;
+            for (const quorbel::found_numeral found : quorbel::numerals_in(text, options)) {
+                check(count < expected.size() && found.offset == expected[count].offset &&
+                      found.length == expected[count].length && found.value == expected[count].value);
+                ++count;
+            }
+            check(count == expected.size());
+        }
+    }
+}
+
 void check_round_trip(const char* bytes, std::size_t size)
 {
     std::int64_t value = 0;
@@ -91,7 +112,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (size <= 24) {
             check(same(quorbel::read_numeral(view, quorbel::reading::standard),
                        quorbel_test::expected_standard_reading(view)));
+            std::int64_t value = -1;
+            const auto read = quorbel::from_roman(view.data(), view.data() + size, value);
+            check(std::size_t(read.ptr - view.data()) == quorbel_test::longest_standard_start(view));
         }
+        check_find(view);
     }
     check_round_trip(bytes, size);
     return 0;

@@ -17,7 +17,7 @@ struct implementation {
     numeral_reading (*read_lenient)(const char* text, std::size_t length) noexcept;
     std::int64_t (*lenient_total)(const char* text) noexcept; // zero-terminated; no_total on an error
     numeral_reading (*read_standard)(const char* text, std::size_t length) noexcept;
-    std::size_t (*next_word_start)(const char* text, std::size_t length, std::size_t from) noexcept;
+    letter_word (*next_letter_word)(const char* text, std::size_t length, std::size_t from) noexcept;
 };
 
 extern const implementation portable_implementation;

@@ -119,9 +119,9 @@ numeral_reading read_vinculum_at_run_time(const char* text, std::size_t length) 
     return read_vinculum({text, length});
 }
 
-std::size_t next_word_start(const char* text, std::size_t length, std::size_t from) noexcept
+letter_word next_letter_word(const char* text, std::size_t length, std::size_t from) noexcept
 {
-    return chosen_implementation().next_word_start(text, length, from);
+    return chosen_implementation().next_letter_word(text, length, from);
 }
 
 } // namespace quorbel::detail

@@ -2,6 +2,7 @@
 // The portable implementation: the constexpr readings of the header, one byte at a time. Every other
 // implementation is checked against it, and it is the one taken where no other can run.
 #include "implementation.h"
+#include "letter_words.h"
 
 namespace quorbel::detail {
 namespace {
@@ -21,9 +22,38 @@ numeral_reading standard(const char* text, std::size_t length) noexcept
     return read_standard({text, length});
 }
 
-std::size_t word_start(const char* text, std::size_t length, std::size_t from) noexcept
+// What each byte is for next_letter_word: bit 0 a letter, bit 1 a run byte, bit 2 a word byte.
+struct byte_kinds {
+    unsigned char of[256];
+};
+
+constexpr byte_kinds kinds_by_byte = [] {
+    byte_kinds kinds{};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        const bool letter = letter_of_byte(byte) != no_letter;
+        const bool overline = byte == 0xCC || byte == 0x85;
+        const bool word = is_word_byte(static_cast<char>(byte));
+        kinds.of[byte] =
+            static_cast<unsigned char>((letter ? 1 : 0) | (letter || overline ? 2 : 0) | (word ? 4 : 0));
+    }
+    return kinds;
+}();
+
+word_masks classify_words(const char* block) noexcept
 {
-    return next_word_start_portable({text, length}, from);
+    word_masks masks{0, 0, 0};
+    for (unsigned n = 0; n < 64; ++n) {
+        const unsigned kind = kinds_by_byte.of[static_cast<unsigned char>(block[n])];
+        masks.letters |= std::uint64_t{kind & 1U} << n;
+        masks.run |= std::uint64_t{kind >> 1 & 1U} << n;
+        masks.word |= std::uint64_t{kind >> 2 & 1U} << n;
+    }
+    return masks;
+}
+
+letter_word word_start(const char* text, std::size_t length, std::size_t from) noexcept
+{
+    return find_letter_word(text, length, from, classify_words);
 }
 
 bool always() noexcept

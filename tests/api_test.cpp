@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // from_roman, the numeral as a value, roman_length and find_numeral, each against an oracle written
 // here: the set of standard numerals, the buffer form of to_roman, and a plain loop over words.
+#include "quorbel_test/each_implementation.h"
 #include "quorbel_test/oracle.h"
 
 #include <gtest/gtest.h>
@@ -39,23 +40,6 @@ static_assert([] {
 static_assert(quorbel::find_numeral("Louis XIV's").offset == 6 &&
               quorbel::find_numeral("Louis XIV's").value == 14);
 
-// The longest start of `text` that is a standard numeral, by looking each start up in the set.
-std::size_t longest_standard_start(std::string_view text)
-{
-    std::string capitals(text);
-    for (char& c : capitals) {
-        if (std::string_view("mdclxvi").find(c) != std::string_view::npos) {
-            c = static_cast<char>(c & ~0x20);
-        }
-    }
-    for (std::size_t length = capitals.size(); length > 0; --length) {
-        if (quorbel_test::standard_forms().numerals.count(capitals.substr(0, length)) != 0) {
-            return length;
-        }
-    }
-    return 0;
-}
-
 TEST(FromRoman, TakesTheLongestStandardStartOfEveryShortText)
 {
     // Every text of up to five symbols, the letters and a few bytes that end a numeral.
@@ -68,7 +52,7 @@ TEST(FromRoman, TakesTheLongestStandardStartOfEveryShortText)
             for (std::size_t n = 0; n < length; ++n) {
                 text[n] = symbols[digits[n]];
             }
-            const std::size_t expected = longest_standard_start(text);
+            const std::size_t expected = quorbel_test::longest_standard_start(text);
             std::int64_t value = -5;
             const auto result = quorbel::from_roman(text.data(), text.data() + text.size(), value);
             ASSERT_EQ(std::size_t(result.ptr - text.data()), expected) << "text=" << text;
@@ -161,45 +145,6 @@ TEST(ToRoman, UnknownNotationOrCaseWritesNothing)
     EXPECT_EQ(quorbel::roman_length(14, notation(7)), 0U);
 }
 
-// The numerals of `text` as a plain loop over its words sees them: a word is a run of word bytes,
-// and it is a numeral when it is all letters (with overlines, in the vinculum reading) that read whole.
-std::vector<found_numeral> numerals_by_words(std::string_view text, const find_options& options)
-{
-    const auto word_byte = [](unsigned char b) {
-        return b >= 0x80 || b == '_' || (b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') ||
-               (b >= 'A' && b <= 'Z');
-    };
-    std::vector<found_numeral> found;
-    for (std::size_t at = 0; at < text.size();) {
-        if (!word_byte(static_cast<unsigned char>(text[at]))) {
-            ++at;
-            continue;
-        }
-        std::size_t end = at;
-        while (end < text.size() && word_byte(static_cast<unsigned char>(text[end]))) {
-            ++end;
-        }
-        std::string word(text.substr(at, end - at));
-        std::string letters;
-        for (std::size_t k = 0; k < word.size(); ++k) {
-            if (options.how == reading::vinculum && word.compare(k, 2, "\xCC\x85") == 0 && k > 0) {
-                ++k;
-                continue;
-            }
-            letters += word[k];
-        }
-        const bool all_letters = letters.find_first_not_of("MDCLXVImdclxvi") == std::string::npos;
-        const bool capitals = letters.find_first_of("mdclxvi") == std::string::npos;
-        const auto value = quorbel::read_numeral(word, options.how);
-        if (all_letters && value && (capitals || !options.capitals_only) &&
-            (letters.size() >= 2 || !options.skip_single_letters)) {
-            found.push_back({at, end - at, value.value});
-        }
-        at = end;
-    }
-    return found;
-}
-
 TEST(FindNumeral, TheExampleSentence)
 {
     const std::string_view text = "Louis XIV's mix of vi and civil I. Chapter xivth, LV-XI, caf\xC3\xA9 IIII";
@@ -220,7 +165,34 @@ TEST(FindNumeral, TheExampleSentence)
     EXPECT_EQ(quorbel::find_numeral("XIV and X", 1).offset, 8U);
 }
 
-TEST(FindNumeral, AgreesWithAPlainLoopOverWordsOfProse)
+class FindAlong : public quorbel_test::EachImplementation {};
+
+// 150 M and an e: a numeral and a word that are longer than a block.
+const char* const long_word = [] {
+    static char letters[152] = {};
+    for (std::size_t n = 0; n < 150; ++n) {
+        letters[n] = 'M';
+    }
+    letters[150] = 'e';
+    return letters;
+}();
+
+TEST_P(FindAlong, TheWorkedExampleOfTheBlockScan)
+{
+    // The letter words are I, mix and vi; "it" goes on with t.
+    const std::string_view text = "I mix it, vi.";
+    const auto word_from = [text](std::size_t from) {
+        const quorbel::detail::letter_word word =
+            quorbel::detail::next_letter_word(text.data(), text.size(), from);
+        return std::pair{word.start, word.end};
+    };
+    EXPECT_EQ(word_from(0), std::pair(std::size_t{0}, std::size_t{1}));
+    EXPECT_EQ(word_from(1), std::pair(std::size_t{2}, std::size_t{5}));
+    EXPECT_EQ(word_from(3), std::pair(std::size_t{10}, std::size_t{12}));
+    EXPECT_EQ(word_from(11), std::pair(text.size(), text.size()));
+}
+
+TEST_P(FindAlong, AgreesWithAPlainLoopOverWordsOfProse)
 {
     const std::string_view words[] = {"the",
                                       "mix",
@@ -257,7 +229,7 @@ TEST(FindNumeral, AgreesWithAPlainLoopOverWordsOfProse)
     for (const reading how : {reading::lenient, reading::standard, reading::vinculum}) {
         for (int flags = 0; flags < 4; ++flags) {
             const find_options options{how, (flags & 1) != 0, (flags & 2) != 0};
-            const auto expected = numerals_by_words(prose, options);
+            const auto expected = quorbel_test::numerals_by_words(prose, options);
             std::vector<found_numeral> got;
             for (const found_numeral found : quorbel::numerals_in(prose, options)) {
                 got.push_back(found);
@@ -289,6 +261,8 @@ TEST(FindNumeral, AgreesWithAPlainLoopOverWordsOfProse)
     }
     EXPECT_EQ(quorbel_find_numeral("XIV", 3, 0, 1, 8, nullptr, nullptr, nullptr), 0) << "an unknown flag";
 }
+
+QUORBEL_FOR_EACH_IMPLEMENTATION(FindAlong);
 
 TEST(Results, TestTrueOnSuccessOnly)
 {

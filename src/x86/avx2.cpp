@@ -5,6 +5,7 @@
 
 #include "../cpu_features.h"
 #include "../implementation.h"
+#include "../letter_words.h"
 #include "letter_nibbles.h"
 #include "ssse3.h"
 
@@ -100,6 +101,46 @@ QUORBEL_AVX2 numeral_reading read_lenient_avx2(const char* text, std::size_t len
     return finish_lenient_ssse3(text, length, at, opens_before, total_of(sums));
 }
 
+QUORBEL_AVX2_INLINE __m256i in_range(__m256i bytes, char low, char high) noexcept
+{
+    const __m256i above_low = _mm256_sub_epi8(bytes, _mm256_set1_epi8(low));
+    return _mm256_cmpeq_epi8(_mm256_subs_epu8(above_low, _mm256_set1_epi8(static_cast<char>(high - low))),
+                             _mm256_setzero_si256());
+}
+
+QUORBEL_AVX2_INLINE std::uint64_t lanes(__m256i all_ones_where) noexcept
+{
+    return std::uint64_t{unsigned(_mm256_movemask_epi8(all_ones_where))};
+}
+
+// The masks of next_letter_word for the 64 bytes at `block`, as the SSSE3 kernel makes them.
+QUORBEL_AVX2 word_masks classify_words(const char* block) noexcept
+{
+    const __m256i letter = load(letter_table);
+    word_masks masks{0, 0, 0};
+    for (unsigned half = 0; half < 2; ++half) {
+        const __m256i bytes = load_text(block + 32 * half);
+        const __m256i folded = _mm256_or_si256(bytes, _mm256_set1_epi8(0x20));
+        const __m256i letters = _mm256_cmpeq_epi8(_mm256_shuffle_epi8(letter, bytes), folded);
+        const __m256i overlines =
+            _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(overline_first)),
+                            _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(overline_second)));
+        const __m256i ascii_word =
+            _mm256_or_si256(_mm256_or_si256(in_range(folded, 'a', 'z'), in_range(bytes, '0', '9')),
+                            _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('_')));
+        const unsigned shift = 32 * half;
+        masks.letters |= lanes(letters) << shift;
+        masks.run |= lanes(_mm256_or_si256(letters, overlines)) << shift;
+        masks.word |= (lanes(ascii_word) | lanes(bytes)) << shift;
+    }
+    return masks;
+}
+
+letter_word next_letter_word_avx2(const char* text, std::size_t length, std::size_t from) noexcept
+{
+    return find_letter_word(text, length, from, classify_words);
+}
+
 // A zero-terminated text: its first register as the SSSE3 kernel reads it, then pieces along this one.
 std::int64_t lenient_total_avx2(const char* text) noexcept
 {
@@ -119,4 +160,4 @@ const quorbel::detail::implementation quorbel::detail::avx2_implementation = {"a
                                                                               x86::read_lenient_avx2,
                                                                               x86::lenient_total_avx2,
                                                                               x86::read_standard_ssse3,
-                                                                              x86::next_word_start_ssse3};
+                                                                              x86::next_letter_word_avx2};

@@ -11,6 +11,7 @@
 
 #include "../cpu_features.h"
 #include "../implementation.h"
+#include "../letter_words.h"
 #include "letter_nibbles.h"
 
 #define QUORBEL_SSSE3 __attribute__((target("ssse3")))
@@ -231,9 +232,50 @@ QUORBEL_SSSE3 numeral_reading read_standard_ssse3(const char* text, std::size_t 
     return read_standard({text, length});
 }
 
-std::size_t next_word_start_ssse3(const char* text, std::size_t length, std::size_t from) noexcept
+namespace {
+
+// All ones in each lane of `bytes` from `low` to `high`, unsigned.
+QUORBEL_SSSE3_INLINE __m128i in_range(__m128i bytes, char low, char high) noexcept
 {
-    return next_word_start_portable({text, length}, from);
+    const __m128i above_low = _mm_sub_epi8(bytes, _mm_set1_epi8(low));
+    return _mm_cmpeq_epi8(_mm_subs_epu8(above_low, _mm_set1_epi8(static_cast<char>(high - low))),
+                          _mm_setzero_si128());
+}
+
+QUORBEL_SSSE3_INLINE unsigned lanes(__m128i all_ones_where) noexcept
+{
+    return unsigned(_mm_movemask_epi8(all_ones_where));
+}
+
+// The masks of next_letter_word for the 64 bytes at `block`, 16 at a time.
+QUORBEL_SSSE3 word_masks classify_words(const char* block) noexcept
+{
+    const __m128i letter = load(letter_table);
+    word_masks masks{0, 0, 0};
+    for (unsigned part = 0; part < 4; ++part) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * part));
+        const __m128i letters =
+            _mm_cmpeq_epi8(_mm_shuffle_epi8(letter, bytes), _mm_or_si128(bytes, _mm_set1_epi8(0x20)));
+        const __m128i overlines = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(overline_first)),
+                                               _mm_cmpeq_epi8(bytes, _mm_set1_epi8(overline_second)));
+        const __m128i ascii_word =
+            _mm_or_si128(_mm_or_si128(in_range(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), 'a', 'z'),
+                                      in_range(bytes, '0', '9')),
+                         _mm_cmpeq_epi8(bytes, _mm_set1_epi8('_')));
+        const unsigned shift = 16 * part;
+        masks.letters |= std::uint64_t{lanes(letters)} << shift;
+        masks.run |= std::uint64_t{lanes(_mm_or_si128(letters, overlines))} << shift;
+        // A byte from 0x80 up has its top bit set, which movemask reads as it is.
+        masks.word |= std::uint64_t{lanes(ascii_word) | lanes(bytes)} << shift;
+    }
+    return masks;
+}
+
+} // namespace
+
+letter_word next_letter_word_ssse3(const char* text, std::size_t length, std::size_t from) noexcept
+{
+    return find_letter_word(text, length, from, classify_words);
 }
 
 namespace {
@@ -279,4 +321,4 @@ const quorbel::detail::implementation quorbel::detail::ssse3_implementation = {
     x86::read_lenient_ssse3,
     x86::lenient_total_by_registers,
     x86::read_standard_ssse3,
-    x86::next_word_start_ssse3};
+    x86::next_letter_word_ssse3};

@@ -17,18 +17,17 @@ constexpr bool is_word_byte(char byte) noexcept
     return b >= 0x80 || b == '_' || (b >= '0' && b <= '9') || ((b | 0x20U) >= 'a' && (b | 0x20U) <= 'z');
 }
 
-// Where the run of letters (and, with `overlines`, of overlines right after a letter) from `at` ends.
-constexpr std::size_t letter_run_end(std::string_view text, std::size_t at, bool overlines) noexcept
+// A letter, or a byte of an overline: what a numeral's word may be made of.
+constexpr bool is_run_byte(char byte) noexcept
 {
-    while (at < text.size() && letter_index(text[at]) != no_letter) {
-        ++at;
-        if (overlines && text.size() - at >= 2 && text[at] == overline_first &&
-            text[at + 1] == overline_second) {
-            at += 2;
-        }
-    }
-    return at;
+    return letter_index(byte) != no_letter || byte == overline_first || byte == overline_second;
 }
+
+// A word [start, end) of a text made of letters and overline bytes only, beginning with a letter.
+struct letter_word {
+    std::size_t start;
+    std::size_t end;
+};
 
 // The reading of a whole word of letters, or an error when it is no numeral that `options` asks for.
 constexpr numeral_reading read_wanted_word(std::string_view word, const find_options& options) noexcept
@@ -48,18 +47,26 @@ constexpr numeral_reading read_wanted_word(std::string_view word, const find_opt
     return read_numeral(word, options.how);
 }
 
-// The first offset at or after `from` where a word of letters may start: a letter with no word byte
-// before it. text.size() when there is none.
-QUORBEL_API std::size_t next_word_start(const char* text, std::size_t length, std::size_t from) noexcept;
+// The first letter word that starts at or after `from`: a letter with no word byte before it, and
+// after it letters and overline bytes up to where no word byte follows. Every numeral that find_numeral
+// finds is one. {length, length} when there is none. At run time a block at a time.
+QUORBEL_API letter_word next_letter_word(const char* text, std::size_t length, std::size_t from) noexcept;
 
-constexpr std::size_t next_word_start_portable(std::string_view text, std::size_t from) noexcept
+constexpr letter_word next_letter_word_portable(std::string_view text, std::size_t from) noexcept
 {
     for (std::size_t at = from; at < text.size(); ++at) {
         if (letter_index(text[at]) != no_letter && (at == 0 || !is_word_byte(text[at - 1]))) {
-            return at;
+            std::size_t end = at;
+            while (end < text.size() && is_run_byte(text[end])) {
+                ++end;
+            }
+            if (end == text.size() || !is_word_byte(text[end])) {
+                return {at, end};
+            }
+            at = end; // the word goes on: no letter word starts inside it
         }
     }
-    return text.size();
+    return {text.size(), text.size()};
 }
 
 } // namespace quorbel::detail
@@ -72,22 +79,19 @@ constexpr found_numeral find_numeral(std::string_view text, std::size_t from, fi
         options.how != reading::vinculum) {
         return {text.size(), 0, 0};
     }
-    const bool overlines = options.how == reading::vinculum;
     for (std::size_t at = from; at < text.size();) {
-        at = QUORBEL_CONSTANT_EVALUATED() ? detail::next_word_start_portable(text, at)
-                                          : detail::next_word_start(text.data(), text.size(), at);
-        if (at == text.size()) {
+        const detail::letter_word word = QUORBEL_CONSTANT_EVALUATED()
+                                             ? detail::next_letter_word_portable(text, at)
+                                             : detail::next_letter_word(text.data(), text.size(), at);
+        if (word.start == text.size()) {
             break;
         }
-        const std::size_t end = detail::letter_run_end(text, at, overlines);
-        // A run that a word goes on after is part of that word; the rest of the word is passed over.
-        if (end == text.size() || !detail::is_word_byte(text[end])) {
-            const numeral_reading word = detail::read_wanted_word(text.substr(at, end - at), options);
-            if (word) {
-                return {at, end - at, word.value};
-            }
+        const numeral_reading reading =
+            detail::read_wanted_word(text.substr(word.start, word.end - word.start), options);
+        if (reading) {
+            return {word.start, word.end - word.start, reading.value};
         }
-        at = end;
+        at = word.end;
     }
     return {text.size(), 0, 0};
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include <quorbel/quorbel.h>
 
@@ -124,6 +125,63 @@ inline quorbel::numeral_reading expected_standard_reading(std::string_view text)
     const bool invalid = start < text.size() && !is_letter(text[start]);
     return {0, invalid ? quorbel::numeral_errc::invalid_character : quorbel::numeral_errc::not_standard,
             start};
+}
+
+// The longest start of `text` that is a standard numeral, by looking each start up in the set.
+inline std::size_t longest_standard_start(std::string_view text)
+{
+    std::string capitals(text);
+    for (char& c : capitals) {
+        if (std::string_view("mdclxvi").find(c) != std::string_view::npos) {
+            c = static_cast<char>(c & ~0x20);
+        }
+    }
+    for (std::size_t length = capitals.size(); length > 0; --length) {
+        if (quorbel_test::standard_forms().numerals.count(capitals.substr(0, length)) != 0) {
+            return length;
+        }
+    }
+    return 0;
+}
+
+// The numerals of `text` as a plain loop over its words sees them: a word is a run of word bytes,
+// and it is a numeral when it is all letters (with overlines, in the vinculum reading) that read whole.
+inline std::vector<quorbel::found_numeral> numerals_by_words(std::string_view text,
+                                                             const quorbel::find_options& options)
+{
+    const auto word_byte = [](unsigned char b) {
+        return b >= 0x80 || b == '_' || (b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') ||
+               (b >= 'A' && b <= 'Z');
+    };
+    std::vector<quorbel::found_numeral> found;
+    for (std::size_t at = 0; at < text.size();) {
+        if (!word_byte(static_cast<unsigned char>(text[at]))) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && word_byte(static_cast<unsigned char>(text[end]))) {
+            ++end;
+        }
+        std::string word(text.substr(at, end - at));
+        std::string letters;
+        for (std::size_t k = 0; k < word.size(); ++k) {
+            if (options.how == quorbel::reading::vinculum && word.compare(k, 2, "\xCC\x85") == 0 && k > 0) {
+                ++k;
+                continue;
+            }
+            letters += word[k];
+        }
+        const bool only_letters = letters.find_first_not_of("MDCLXVImdclxvi") == std::string::npos;
+        const bool capitals = letters.find_first_of("mdclxvi") == std::string::npos;
+        const auto value = quorbel::read_numeral(word, options.how);
+        if (only_letters && value && (capitals || !options.capitals_only) &&
+            (letters.size() >= 2 || !options.skip_single_letters)) {
+            found.push_back({at, end - at, value.value});
+        }
+        at = end;
+    }
+    return found;
 }
 
 } // namespace quorbel_test
