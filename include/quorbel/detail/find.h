@@ -87,7 +87,7 @@ constexpr found_numeral find_numeral(std::string_view text, std::size_t from, fi
             break;
         }
         const numeral_reading reading =
-            detail::read_wanted_word(text.substr(word.start, word.end - word.start), options);
+            detail::read_wanted_word({text.data() + word.start, word.end - word.start}, options);
         if (reading) {
             return {word.start, word.end - word.start, reading.value};
         }

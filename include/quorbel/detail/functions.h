@@ -65,7 +65,8 @@ constexpr parse_result from_roman(const char* first, const char* last, std::int6
     // A text that is no numeral as a whole is refused after the longest start that a numeral has; the
     // longest start that is a numeral itself is no longer than that.
     for (std::size_t length = whole.position; !whole && length > 0; --length) {
-        whole = read_numeral(text.substr(0, length), how);
+        whole =
+            read_numeral({first, length}, how); // not substr, which would need the C++ library for its throw
     }
     if (!whole || whole.position == 0) {
         const bool letter_first = !text.empty() && detail::letter_index(text[0]) != detail::no_letter;
