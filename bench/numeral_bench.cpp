@@ -56,7 +56,8 @@ const std::string& all_m_text()
     return text;
 }
 
-// 64 MiB of English-like prose: words from a fixed list, and a standard numeral every 80 words, about 400 bytes.
+// 64 MiB of English-like prose: words from a fixed list, and a standard numeral every 80 words,
+// about 400 bytes.
 const std::string& prose_text()
 {
     static const std::string text = [] {
