@@ -143,6 +143,10 @@ std::size_t read_standard(std::string_view text)
 {
     return std::size_t(quorbel::read_numeral(text, quorbel::reading::standard).value);
 }
+std::size_t read_vinculum(std::string_view text)
+{
+    return std::size_t(quorbel::read_numeral(text, quorbel::reading::vinculum).value);
+}
 std::size_t read_strlen(const char* text)
 {
     return std::strlen(text);
@@ -177,6 +181,28 @@ template <typename AnyReader> void over_standard_numerals(benchmark::State& stat
     state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(numerals.size()));
 }
 
+// The length curve: read_numeral on a view of `state.range(0)` random letters, and strlen on the same
+// text zero-terminated, both in cache up to the largest lengths.
+void lenient_by_length(benchmark::State& state)
+{
+    const std::string text = random_letters(std::size_t(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text.data());
+        benchmark::DoNotOptimize(quorbel::read_numeral(text).value);
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
+}
+
+void strlen_by_length(benchmark::State& state)
+{
+    const std::string text = random_letters(std::size_t(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text.data());
+        benchmark::DoNotOptimize(std::strlen(text.c_str()));
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
+}
+
 void write_numerals(benchmark::State& state)
 {
     char buffer[quorbel::max_numeral_bytes];
@@ -209,6 +235,7 @@ BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_numeral_value, read
 BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_bytewise, read_bytewise);
 BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_read_numeral_lenient, read_lenient);
 BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_read_numeral_standard, read_standard);
+BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_read_numeral_vinculum, read_vinculum);
 BENCHMARK(write_numerals)->Name("to_roman_1_to_3999");
 BENCHMARK(write_decimals)->Name("snprintf_d_1_to_3999");
 BENCHMARK_CAPTURE(over_text, random_64MiB_numeral_value, random_text(), read_fast);
@@ -220,6 +247,20 @@ BENCHMARK_CAPTURE(over_text, bad_byte_at_100_of_64MiB_numeral_value, bad_early_t
 BENCHMARK_CAPTURE(over_text, all_M_64MiB_numeral_value, all_m_text(), read_fast);
 BENCHMARK_CAPTURE(over_text, all_M_64MiB_bytewise, all_m_text(), read_bytewise);
 BENCHMARK_CAPTURE(over_text, all_M_64MiB_strlen, all_m_text(), read_strlen);
+BENCHMARK(lenient_by_length)
+    ->Name("length/read_numeral")
+    ->RangeMultiplier(2)
+    ->Range(1, 128 << 20)
+    ->DenseRange(9, 15, 1)
+    ->Arg(17)
+    ->Arg(48);
+BENCHMARK(strlen_by_length)
+    ->Name("length/strlen")
+    ->RangeMultiplier(2)
+    ->Range(1, 128 << 20)
+    ->DenseRange(9, 15, 1)
+    ->Arg(17)
+    ->Arg(48);
 BENCHMARK(find_in_prose)->Name("prose_64MiB_find_numeral");
 BENCHMARK_CAPTURE(over_text, prose_64MiB_strlen, prose_text(), read_strlen);
 

@@ -218,9 +218,9 @@ QUORBEL_SSSE3 numeral_reading read_standard_ssse3(const char* text, std::size_t 
         const std::size_t high_length = hundreds_numerals.length[high];
         if (high_length + below_hundred_numerals.length[low] == length) {
             const __m128i numeral = _mm_or_si128(
-                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(hundreds_numerals.letters[high])),
+                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(hundreds_numerals.letters[0][high])),
                 _mm_shuffle_epi8(
-                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(below_hundred_numerals.letters[low])),
+                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(below_hundred_numerals.letters[0][low])),
                     from_table(raise_indexes + 16 - high_length)));
             // A byte equal to a capital but for bit 5 is that letter in either case: no letter check first.
             const __m128i capitals_of_text = _mm_and_si128(kept, _mm_set1_epi8(~0x20));

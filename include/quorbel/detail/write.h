@@ -10,10 +10,10 @@
 
 namespace quorbel::detail {
 
-// The numerals of `count` numbers from 0 in steps of `scale`, each at most 8 letters (LXXXVIII,
-// MMMDCCC) kept in the first bytes of 8, the rest zero.
+// The numerals of `count` numbers from 0 in steps of `scale`, in capitals and in small letters, each
+// at most 8 letters (LXXXVIII, MMMDCCC) kept in the first bytes of 8, the rest zero.
 struct place_numerals {
-    char letters[100][8];
+    char letters[2][100][8]; // [0] capitals, [1] small letters
     unsigned char length[100];
 };
 
@@ -27,7 +27,9 @@ constexpr place_numerals place_table(int scale, int count) noexcept
         std::size_t at = 0;
         for (int place = 3, power = 1000; place >= 0; --place, power /= 10) {
             for (const char role : digit_roles[rest / power]) {
-                table.letters[n][at++] = capitals[2 * place + (role - '0')];
+                const char capital = capitals[2 * place + (role - '0')];
+                table.letters[0][n][at] = capital;
+                table.letters[1][n][at++] = static_cast<char>(capital | 0x20);
             }
             rest %= power;
         }
@@ -46,19 +48,28 @@ constexpr std::size_t plain_length(std::int64_t number) noexcept
 }
 
 // The plain numeral of `number` (0 to 3,999) at run time: put together from two 8-byte pieces of the
-// tables and copied out in one go.
-inline char* write_plain_numeral(std::int64_t number, char case_bit, char* out) noexcept
+// tables, and copied out by two stores that overlap where the numeral is shorter than both: MCMXCIV
+// (7 letters) as the 4 bytes from 0 (MCMX) and the 4 from 3 (XCIV). Nothing past it is written.
+inline char* write_plain_numeral(std::int64_t number, bool lower, char* out) noexcept
 {
     const std::size_t h = std::size_t(number / 100);
     const std::size_t l = std::size_t(number % 100);
-    char letters[16] = {};
-    std::memcpy(letters, hundreds_numerals.letters[h], 8);
-    std::memcpy(letters + hundreds_numerals.length[h], below_hundred_numerals.letters[l], 8); // at most 7 + 8
-    const std::size_t length = std::size_t{hundreds_numerals.length[h]} + below_hundred_numerals.length[l];
-    for (char& letter : letters) {
-        letter = static_cast<char>(letter | case_bit);
+    const std::size_t high_length = hundreds_numerals.length[h];
+    const std::size_t length = high_length + below_hundred_numerals.length[l];
+    char letters[16]; // a hundreds' numeral has at most 7 letters: 7 + 8 fit
+    std::memcpy(letters, hundreds_numerals.letters[lower][h], 8);
+    std::memcpy(letters + high_length, below_hundred_numerals.letters[lower][l], 8);
+    if (length >= 8) {
+        std::memcpy(out, letters, 8);
+        std::memcpy(out + length - 8, letters + length - 8, 8);
+    } else if (length >= 4) {
+        std::memcpy(out, letters, 4);
+        std::memcpy(out + length - 4, letters + length - 4, 4);
+    } else if (length > 0) {
+        out[0] = letters[0];
+        out[length / 2] = letters[length / 2];
+        out[length - 1] = letters[length - 1];
     }
-    std::memcpy(out, letters, length);
     return out + length;
 }
 
@@ -67,13 +78,13 @@ inline char* write_plain_numeral(std::int64_t number, char case_bit, char* out) 
 constexpr char* write_place_numerals(std::int64_t number, bool overlined, char case_bit, char* out) noexcept
 {
     if (!QUORBEL_CONSTANT_EVALUATED() && !overlined) {
-        return write_plain_numeral(number, case_bit, out);
+        return write_plain_numeral(number, case_bit != 0, out);
     }
     const std::size_t h = std::size_t(number / 100);
     const std::size_t l = std::size_t(number % 100);
     const auto copy = [&out, overlined, case_bit](const place_numerals& table, std::size_t index) {
         for (std::size_t k = 0; k < table.length[index]; ++k) {
-            *out++ = static_cast<char>(table.letters[index][k] | case_bit);
+            *out++ = table.letters[case_bit != 0][index][k];
             if (overlined) {
                 *out++ = overline_first;
                 *out++ = overline_second;
