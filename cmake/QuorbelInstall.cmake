@@ -23,7 +23,8 @@ write_basic_package_version_file(quorbelConfigVersion.cmake COMPATIBILITY SameMa
 install(FILES ${PROJECT_BINARY_DIR}/quorbelConfig.cmake ${PROJECT_BINARY_DIR}/quorbelConfigVersion.cmake
         DESTINATION ${cmake_package_dir} COMPONENT development)
 
-# Absolute paths under the prefix, so that pkg-config leaves out the system ones.
+# Absolute paths under the prefix, so that pkg-config leaves out the system ones; a tree installed
+# elsewhere is used with pkg-config --define-variable=prefix=...
 configure_file(cmake/quorbel.pc.in quorbel.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/quorbel.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
         COMPONENT development)

@@ -3,6 +3,8 @@
 // the last 64 or fewer handed to that one. Short texts go to the SSSE3 kernel whole.
 #include <immintrin.h>
 
+#include <algorithm>
+
 #include "../cpu_features.h"
 #include "../implementation.h"
 #include "../letter_words.h"
@@ -22,29 +24,26 @@ QUORBEL_AVX2_INLINE __m256i load(const nibble_table& entries) noexcept
 }
 
 struct tables32 {
-    __m256i letter, value_low, value_high, opener, closer, discount;
+    __m256i letter, rest, fifties, opener, closer;
 };
 
-struct sums32 {
-    __m256i letters;
-    __m256i discount;
+// Each letter's value as 50 * fifties + rest, added up in bytes: of every letter, and of the letters
+// that start a pair, which take twice their value back (IX = 1 + 10 - 2). Every byte of each adds at
+// most 20 a register, so the bytes are folded into 64-bit sums before 12 registers have been added.
+struct byte_sums32 {
+    __m256i rest, fifties, start_rest, start_fifties;
 };
-
-QUORBEL_AVX2_INLINE __m256i byte_sums(__m256i bytes) noexcept
-{
-    return _mm256_sad_epu8(bytes, _mm256_setzero_si256());
-}
 
 QUORBEL_AVX2_INLINE __m256i load_text(const char* at) noexcept
 {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
 }
 
-// As add_letters of the SSSE3 kernel, on 32 bytes. vpalignr shifts within each 128-bit lane, so the
-// bytes before each lane come from a permutation: the previous register's high lane under this one's
-// low lane, and this one's low lane under its high lane.
+// As add_letters of the SSSE3 kernel, on 32 bytes, into byte sums. vpalignr shifts within each
+// 128-bit lane, so the bytes before each lane come from a permutation: the previous register's high
+// lane under this one's low lane, and this one's low lane under its high lane.
 QUORBEL_AVX2_INLINE __m256i add_letters(const tables32& t, const char* at, __m256i& no_open_before,
-                                        sums32& sums) noexcept
+                                        byte_sums32& sums) noexcept
 {
     const __m256i bytes = load_text(at);
     const __m256i next = load_text(at + 1);
@@ -55,50 +54,72 @@ QUORBEL_AVX2_INLINE __m256i add_letters(const tables32& t, const char* at, __m25
     const __m256i one_back = _mm256_alignr_epi8(no_open, before, 15);
     const __m256i two_back = _mm256_alignr_epi8(no_open, before, 14);
     const __m256i no_start = _mm256_or_si256(no_open, _mm256_andnot_si256(one_back, two_back));
-    const __m256i letter_values =
-        _mm256_add_epi64(byte_sums(_mm256_shuffle_epi8(t.value_low, bytes)),
-                         _mm256_slli_epi64(byte_sums(_mm256_shuffle_epi8(t.value_high, bytes)), 8));
-    sums.letters = _mm256_add_epi64(sums.letters, letter_values);
-    sums.discount = _mm256_add_epi64(
-        sums.discount, byte_sums(_mm256_andnot_si256(no_start, _mm256_shuffle_epi8(t.discount, bytes))));
+    const __m256i rest = _mm256_shuffle_epi8(t.rest, bytes);
+    const __m256i fifties = _mm256_shuffle_epi8(t.fifties, bytes);
+    sums.rest = _mm256_add_epi8(sums.rest, rest);
+    sums.fifties = _mm256_add_epi8(sums.fifties, fifties);
+    sums.start_rest = _mm256_add_epi8(sums.start_rest, _mm256_andnot_si256(no_start, rest));
+    sums.start_fifties = _mm256_add_epi8(sums.start_fifties, _mm256_andnot_si256(no_start, fifties));
     no_open_before = no_open;
     return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(t.letter, bytes),
                              _mm256_or_si256(bytes, _mm256_set1_epi8(0x20)));
 }
 
-QUORBEL_AVX2 std::int64_t total_of(const sums32& sums) noexcept
+QUORBEL_AVX2_INLINE __m256i byte_sums(__m256i bytes) noexcept
 {
-    alignas(32) std::int64_t parts[4];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(parts), _mm256_sub_epi64(sums.letters, sums.discount));
-    return parts[0] + parts[1] + parts[2] + parts[3];
+    return _mm256_sad_epu8(bytes, _mm256_setzero_si256());
+}
+
+// The total of `sums`: what is left after the pairs' first letters have taken back twice their value.
+QUORBEL_AVX2 std::int64_t total_of(const byte_sums32& sums) noexcept
+{
+    const __m256i rest =
+        _mm256_sub_epi64(byte_sums(sums.rest), _mm256_slli_epi64(byte_sums(sums.start_rest), 1));
+    const __m256i fifties =
+        _mm256_sub_epi64(byte_sums(sums.fifties), _mm256_slli_epi64(byte_sums(sums.start_fifties), 1));
+    alignas(32) std::int64_t parts[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(parts), rest);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(parts + 4), fifties);
+    return parts[0] + parts[1] + parts[2] + parts[3] + 50 * (parts[4] + parts[5] + parts[6] + parts[7]);
 }
 
 constexpr std::size_t block_bytes = 64;
+
+// Blocks a round: 12 registers, as many as the byte sums hold.
+constexpr std::size_t blocks_a_round = 6;
 
 QUORBEL_AVX2 numeral_reading read_lenient_avx2(const char* text, std::size_t length) noexcept
 {
     if (length <= block_bytes) {
         return read_lenient_ssse3(text, length);
     }
-    const tables32 t = {load(letter_table), load(value_low_table), load(value_high_table),
-                        load(opener_table), load(closer_table),    load(discount_table)};
-    sums32 sums = {_mm256_setzero_si256(), _mm256_setzero_si256()};
+    const tables32 t = {load(letter_table), load(rest_table), load(fifties_table), load(opener_table),
+                        load(closer_table)};
+    std::int64_t total = 0;
     __m256i no_open_before = _mm256_set1_epi8(-1);
     std::size_t at = 0;
-    // Each block's look-ahead, the byte after it, is inside the text.
-    for (; length - at > block_bytes; at += block_bytes) {
-        _mm_prefetch(text + at + 2048, _MM_HINT_T0);
-        // In this order: each carries no_open_before on to the next.
-        const __m256i first_letters = add_letters(t, text + at, no_open_before, sums);
-        const __m256i second_letters = add_letters(t, text + at + 32, no_open_before, sums);
-        if (_mm256_movemask_epi8(_mm256_and_si256(first_letters, second_letters)) != -1) {
+    // Each block's look-ahead, the byte after it, is inside the text: a round takes the blocks that
+    // have one, up to blocks_a_round.
+    while (length - at > block_bytes) {
+        const std::size_t blocks = std::min(blocks_a_round, (length - at - 1) / block_bytes);
+        const __m256i zero = _mm256_setzero_si256();
+        byte_sums32 sums = {zero, zero, zero, zero};
+        __m256i letters = _mm256_set1_epi8(-1);
+        for (std::size_t block = 0; block < blocks; ++block, at += block_bytes) {
+            _mm_prefetch(text + at + 2048, _MM_HINT_T0);
+            // In this order: each carries no_open_before on to the next.
+            letters = _mm256_and_si256(letters, add_letters(t, text + at, no_open_before, sums));
+            letters = _mm256_and_si256(letters, add_letters(t, text + at + 32, no_open_before, sums));
+        }
+        if (_mm256_movemask_epi8(letters) != -1) {
             return refuse_at_first_non_letter(text, length);
         }
+        total += total_of(sums);
     }
     // Lanes 31 and 30 of no_open_before are the last two bytes read: bits 31 and 30 of its mask.
     const unsigned no_open_bits = unsigned(_mm256_movemask_epi8(no_open_before)) >> 30;
     const unsigned opens_before = (~no_open_bits & 2U) >> 1 | (~no_open_bits & 1U) << 1;
-    return finish_lenient_ssse3(text, length, at, opens_before, total_of(sums));
+    return finish_lenient_ssse3(text, length, at, opens_before, total);
 }
 
 QUORBEL_AVX2_INLINE __m256i in_range(__m256i bytes, char low, char high) noexcept

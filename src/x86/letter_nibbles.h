@@ -73,6 +73,9 @@ inline constexpr nibble_table value_high_table =
     by_low_bits([](const letter_facts& f) { return f.value / 256; });
 inline constexpr nibble_table opener_table = by_low_bits([](const letter_facts& f) { return f.opens; });
 inline constexpr nibble_table closer_table = by_low_bits([](const letter_facts& f) { return f.closes; });
+// A letter's value as 50 * fifties + rest: both at most 20, so that a byte can add up 12 of them.
+inline constexpr nibble_table rest_table = by_low_bits([](const letter_facts& f) { return f.value % 50; });
+inline constexpr nibble_table fifties_table = by_low_bits([](const letter_facts& f) { return f.value / 50; });
 // What a pair's first letter takes back from the sum of the two: twice its value (CM is 1000 + 100 - 200).
 inline constexpr nibble_table discount_table =
     by_low_bits([](const letter_facts& f) { return f.opens != 0 ? 2 * f.value : 0; });

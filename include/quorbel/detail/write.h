@@ -48,8 +48,9 @@ constexpr std::size_t plain_length(std::int64_t number) noexcept
 }
 
 // The plain numeral of `number` (0 to 3,999) at run time: put together from two 8-byte pieces of the
-// tables, and copied out by two stores that overlap where the numeral is shorter than both: MCMXCIV
-// (7 letters) as the 4 bytes from 0 (MCMX) and the 4 from 3 (XCIV). Nothing past it is written.
+// tables, and copied out by four 4-byte stores that overlap where the numeral is shorter than 16, so
+// that no branch depends on its length: MCMXCIV (7 letters) as the 4 bytes from 0 (MCMX), from 3
+// twice and from 3 again (XCIV). Nothing past it is written.
 inline char* write_plain_numeral(std::int64_t number, bool lower, char* out) noexcept
 {
     const std::size_t h = std::size_t(number / 100);
@@ -59,13 +60,15 @@ inline char* write_plain_numeral(std::int64_t number, bool lower, char* out) noe
     char letters[16]; // a hundreds' numeral has at most 7 letters: 7 + 8 fit
     std::memcpy(letters, hundreds_numerals.letters[lower][h], 8);
     std::memcpy(letters + high_length, below_hundred_numerals.letters[lower][l], 8);
-    if (length >= 8) {
-        std::memcpy(out, letters, 8);
-        std::memcpy(out + length - 8, letters + length - 8, 8);
-    } else if (length >= 4) {
+    if (length >= 4) {
+        const std::size_t last = length - 4;
+        const std::size_t second = last < 4 ? last : 4;
+        const std::size_t third = last < 8 ? last : 8;
         std::memcpy(out, letters, 4);
-        std::memcpy(out + length - 4, letters + length - 4, 4);
-    } else if (length > 0) {
+        std::memcpy(out + second, letters + second, 4);
+        std::memcpy(out + third, letters + third, 4);
+        std::memcpy(out + last, letters + last, 4);
+    } else if (length > 0) { // I, II, III, V, X, XX, C, ...: one byte at a time
         out[0] = letters[0];
         out[length / 2] = letters[length / 2];
         out[length - 1] = letters[length - 1];
