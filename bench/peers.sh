@@ -48,3 +48,42 @@ echo
 echo "## 100,000 standard numerals through xargs"
 hyperfine --warmup 2 --export-markdown "$work/many.md" "${many[@]}" >/dev/null 2>&1
 cat "$work/many.md"
+
+# In process, per call: each peer's own reading and writing of 1994 in a loop, against quorbel's from
+# C++ (Google Benchmark, when build-bench is there) and from Python (when the module is built).
+echo
+echo "## In process, nanoseconds per call (read MCMXCIV, write 1994)"
+echo
+echo "| reader and writer | read | write |"
+echo "|---|---|---|"
+bench_binary=build-bench/bench/quorbel_bench
+if [ -x "$bench_binary" ]; then
+  ns_per() { # benchmark filter, calls per iteration
+    "$bench_binary" --benchmark_filter="$1" --benchmark_format=csv 2>/dev/null |
+      awk -F, -v calls="$2" 'NR > 1 { printf "%.1f", $3 / calls }'
+  }
+  echo "| quorbel, C++ | $(ns_per '^over_text/MCMXCIV_numeral_value$' 1) | $(ns_per '^to_roman_1_to_3999$' 3999) |"
+fi
+if [ -d build/python/quorbel ] && $python -c 'import roman' 2>/dev/null; then
+  PYTHONPATH=build/python $python - <<'PYTHON'
+import timeit
+import quorbel
+import roman
+def ns(statement):
+    return min(timeit.repeat(statement, number=100000, repeat=5, globals=globals())) / 100000 * 1e9
+print(f"| quorbel, Python | {ns('quorbel.from_roman(\"MCMXCIV\")'):.0f} | {ns('quorbel.to_roman(1994)'):.0f} |")
+print(f"| Python roman | {ns('roman.fromRoman(\"MCMXCIV\")'):.0f} | {ns('roman.toRoman(1994)'):.0f} |")
+PYTHON
+fi
+perl_ns() { # module import, read call, write call
+  perl -MTime::HiRes=time "-M$1" -e '
+    my ($read, $write) = (eval "sub { $ARGV[0] }", eval "sub { $ARGV[1] }");
+    for my $call ($read, $write) { my $t = time; $call->() for 1 .. 200000; printf " %.0f |", (time - $t) / 200000 * 1e9 }
+  ' "$2" "$3"
+}
+if perl -MRoman -e 1 2>/dev/null; then
+  echo "| Perl Roman |$(perl_ns Roman 'arabic("MCMXCIV")' 'Roman(1994)')"
+fi
+if perl -MText::Roman=roman2int -e 1 2>/dev/null; then
+  echo "| Perl Text::Roman |$(perl_ns 'Text::Roman=roman2int,int2roman' 'roman2int("MCMXCIV")' 'int2roman(1994)')"
+fi
