@@ -37,6 +37,14 @@ static const char* bytes_of(PyObject* text, Py_ssize_t* length, int* is_str)
     return NULL;
 }
 
+/* The bytes of `text` and the reading named `reading`, or NULL with the error raised. */
+static const char* text_to_read(PyObject* text, const char* reading, int* how, Py_ssize_t* length,
+                                int* is_str)
+{
+    *how = reading_named(reading);
+    return *how < 0 ? NULL : bytes_of(text, length, is_str);
+}
+
 /* How many code points the first `bytes` bytes of UTF-8 at `text` hold: the bytes that do not go on
  * a character (10xxxxxx). */
 static Py_ssize_t code_points(const char* text, size_t bytes)
@@ -110,10 +118,10 @@ static PyObject* from_roman(PyObject* self, PyObject* args, PyObject* keywords)
                                      &reading)) {
         return NULL;
     }
-    const int how = reading_named(reading);
+    int how = 0;
     Py_ssize_t length = 0;
     int is_str = 0;
-    const char* text = how < 0 ? NULL : bytes_of(text_object, &length, &is_str);
+    const char* text = text_to_read(text_object, reading, &how, &length, &is_str);
     if (text == NULL) {
         return NULL;
     }
@@ -139,10 +147,10 @@ static PyObject* find_numerals(PyObject* self, PyObject* args, PyObject* keyword
                                      &reading, &capitals_only, &skip_single_letters)) {
         return NULL;
     }
-    const int how = reading_named(reading);
+    int how = 0;
     Py_ssize_t length = 0;
     int is_str = 0;
-    const char* text = how < 0 ? NULL : bytes_of(text_object, &length, &is_str);
+    const char* text = text_to_read(text_object, reading, &how, &length, &is_str);
     if (text == NULL) {
         return NULL;
     }
