@@ -152,6 +152,16 @@ std::size_t read_strlen(const char* text)
     return std::strlen(text);
 }
 
+// The same over a view: no terminator to look for.
+void over_view(benchmark::State& state, const std::string& text, ViewReader read)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text.data());
+        benchmark::DoNotOptimize(read(text));
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
+}
+
 void over_text(benchmark::State& state, const std::string& text, Reader read)
 {
     for (auto _ : state) {
@@ -239,12 +249,14 @@ BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_read_numeral_vincul
 BENCHMARK(write_numerals)->Name("to_roman_1_to_3999");
 BENCHMARK(write_decimals)->Name("snprintf_d_1_to_3999");
 BENCHMARK_CAPTURE(over_text, random_64MiB_numeral_value, random_text(), read_fast);
+BENCHMARK_CAPTURE(over_view, random_64MiB_read_numeral_view, random_text(), read_lenient);
 BENCHMARK_CAPTURE(over_text, random_64MiB_bytewise, random_text(), read_bytewise);
 BENCHMARK_CAPTURE(over_text, random_64MiB_portable, random_text(), read_portable);
 BENCHMARK_CAPTURE(over_text, random_64MiB_strlen, random_text(), read_strlen);
 BENCHMARK_CAPTURE(over_text, bad_byte_at_100_of_64MiB_numeral_value, bad_early_text(), read_fast_or_refuse)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(over_text, all_M_64MiB_numeral_value, all_m_text(), read_fast);
+BENCHMARK_CAPTURE(over_view, all_M_64MiB_read_numeral_view, all_m_text(), read_lenient);
 BENCHMARK_CAPTURE(over_text, all_M_64MiB_bytewise, all_m_text(), read_bytewise);
 BENCHMARK_CAPTURE(over_text, all_M_64MiB_strlen, all_m_text(), read_strlen);
 BENCHMARK(lenient_by_length)
