@@ -4,6 +4,8 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "../cpu_features.h"
 #include "../implementation.h"
@@ -42,11 +44,9 @@ QUORBEL_AVX2_INLINE __m256i load_text(const char* at) noexcept
 // As add_letters of the SSSE3 kernel, on 32 bytes, into byte sums. vpalignr shifts within each
 // 128-bit lane, so the bytes before each lane come from a permutation: the previous register's high
 // lane under this one's low lane, and this one's low lane under its high lane.
-QUORBEL_AVX2_INLINE __m256i add_letters(const tables32& t, const char* at, __m256i& no_open_before,
-                                        byte_sums32& sums) noexcept
+QUORBEL_AVX2_INLINE __m256i add_letters(const tables32& t, __m256i bytes, __m256i next,
+                                        __m256i& no_open_before, byte_sums32& sums) noexcept
 {
-    const __m256i bytes = load_text(at);
-    const __m256i next = load_text(at + 1);
     const __m256i no_open = _mm256_cmpeq_epi8(
         _mm256_and_si256(_mm256_shuffle_epi8(t.opener, bytes), _mm256_shuffle_epi8(t.closer, next)),
         _mm256_setzero_si256());
@@ -85,6 +85,20 @@ QUORBEL_AVX2 std::int64_t total_of(const byte_sums32& sums) noexcept
 
 constexpr std::size_t block_bytes = 64;
 
+QUORBEL_AVX2_INLINE tables32 load_tables() noexcept
+{
+    return {load(letter_table), load(rest_table), load(fifties_table), load(opener_table),
+            load(closer_table)};
+}
+
+// What the bytes before the next block leave for it: bits 0 and 1 of finish_lenient_ssse3's
+// opens_before, from lanes 31 and 30 of `no_open_before`.
+QUORBEL_AVX2_INLINE unsigned opens_before_next(__m256i no_open_before) noexcept
+{
+    const unsigned no_open_bits = unsigned(_mm256_movemask_epi8(no_open_before)) >> 30;
+    return (~no_open_bits & 2U) >> 1 | (~no_open_bits & 1U) << 1;
+}
+
 // Blocks a round: 12 registers, as many as the byte sums hold.
 constexpr std::size_t blocks_a_round = 6;
 
@@ -93,8 +107,7 @@ QUORBEL_AVX2 numeral_reading read_lenient_avx2(const char* text, std::size_t len
     if (length <= block_bytes) {
         return read_lenient_ssse3(text, length);
     }
-    const tables32 t = {load(letter_table), load(rest_table), load(fifties_table), load(opener_table),
-                        load(closer_table)};
+    const tables32 t = load_tables();
     std::int64_t total = 0;
     __m256i no_open_before = _mm256_set1_epi8(-1);
     std::size_t at = 0;
@@ -105,21 +118,21 @@ QUORBEL_AVX2 numeral_reading read_lenient_avx2(const char* text, std::size_t len
         const __m256i zero = _mm256_setzero_si256();
         byte_sums32 sums = {zero, zero, zero, zero};
         __m256i letters = _mm256_set1_epi8(-1);
-        for (std::size_t block = 0; block < blocks; ++block, at += block_bytes) {
+        for (std::size_t done = 0; done < blocks; ++done, at += block_bytes) {
             _mm_prefetch(text + at + 2048, _MM_HINT_T0);
             // In this order: each carries no_open_before on to the next.
-            letters = _mm256_and_si256(letters, add_letters(t, text + at, no_open_before, sums));
-            letters = _mm256_and_si256(letters, add_letters(t, text + at + 32, no_open_before, sums));
+            const char* const block = text + at;
+            letters = _mm256_and_si256(
+                letters, add_letters(t, load_text(block), load_text(block + 1), no_open_before, sums));
+            letters = _mm256_and_si256(
+                letters, add_letters(t, load_text(block + 32), load_text(block + 33), no_open_before, sums));
         }
         if (_mm256_movemask_epi8(letters) != -1) {
             return refuse_at_first_non_letter(text, length);
         }
         total += total_of(sums);
     }
-    // Lanes 31 and 30 of no_open_before are the last two bytes read: bits 31 and 30 of its mask.
-    const unsigned no_open_bits = unsigned(_mm256_movemask_epi8(no_open_before)) >> 30;
-    const unsigned opens_before = (~no_open_bits & 2U) >> 1 | (~no_open_bits & 1U) << 1;
-    return finish_lenient_ssse3(text, length, at, opens_before, total);
+    return finish_lenient_ssse3(text, length, at, opens_before_next(no_open_before), total);
 }
 
 QUORBEL_AVX2_INLINE __m256i in_range(__m256i bytes, char low, char high) noexcept
@@ -163,9 +176,99 @@ letter_word next_letter_word_avx2(const char* text, std::size_t length, std::siz
 }
 
 // A zero-terminated text: its first register as the SSSE3 kernel reads it, then pieces along this one.
+// 0 in the first 64 bytes, all ones in the next 64: from 64 - k on, k lanes of 0 and then all ones.
+constexpr auto zeros_then_ones = [] {
+    std::array<signed char, 2 * block_bytes> bytes{};
+    for (std::size_t n = block_bytes; n < bytes.size(); ++n) {
+        bytes[n] = -1;
+    }
+    return bytes;
+}();
+
+// A long zero-terminated text in one pass: the terminator is looked for in each block as it is read.
+// The blocks are read from a 64-byte boundary, so that none crosses a page; a block's look-ahead, the
+// byte after it, is read only once the block has shown no terminator, so that it is part of the text
+// or its terminator. The bytes up to the boundary, at least 64 of them, are read as a view first,
+// ending where no pair crosses (as lenient_total_in_pieces ends its pieces), so that the blocks begin
+// with nothing carried in; the bytes of the first block before that are cleared unread. The loads may
+// hold bytes past the text's block, which AddressSanitizer would report; they are never counted.
+__attribute__((no_sanitize("address"))) QUORBEL_AVX2 std::int64_t long_total_avx2(const char* text) noexcept
+{
+    const std::size_t head = 2 * block_bytes - reinterpret_cast<std::uintptr_t>(text) % block_bytes;
+    const std::size_t known = strnlen(text, head);
+    if (known < head) {
+        const numeral_reading whole = read_lenient_avx2(text, known);
+        return whole ? whole.value : no_total;
+    }
+    std::size_t end = head; // text[head] is at worst the terminator
+    while (opens_pair(letter_index(text[end - 1]), letter_index(text[end]))) {
+        --end;
+    }
+    const numeral_reading first = read_lenient_avx2(text, end);
+    if (!first) {
+        return no_total;
+    }
+    const tables32 t = load_tables();
+    const __m256i zero = _mm256_setzero_si256();
+    std::int64_t total = first.value;
+    __m256i no_open_before = _mm256_set1_epi8(-1);
+    std::size_t at = head - block_bytes; // where the block that holds text[end] begins
+    // The first block's lanes before `end`: 0 bytes, which count for nothing, and taken as letters.
+    const __m256i* const before_end =
+        reinterpret_cast<const __m256i*>(zeros_then_ones.data() + block_bytes - (end - at));
+    __m256i cleared[2] = {_mm256_loadu_si256(before_end), _mm256_loadu_si256(before_end + 1)};
+    for (;;) {
+        byte_sums32 sums = {zero, zero, zero, zero};
+        __m256i letters = _mm256_set1_epi8(-1);
+        std::size_t blocks = 0;
+        std::uint64_t terminator = 0;
+        for (; blocks < blocks_a_round; ++blocks, at += block_bytes) {
+            const char* const block = text + at;
+            _mm_prefetch(block + 2048, _MM_HINT_T0);
+            // Each load holds at least one byte of the text: the high half is read only when the low
+            // one holds no terminator.
+            const __m256i low = _mm256_load_si256(reinterpret_cast<const __m256i*>(block));
+            terminator = lanes(_mm256_cmpeq_epi8(low, zero));
+            if (terminator != 0) {
+                break;
+            }
+            const __m256i high = _mm256_load_si256(reinterpret_cast<const __m256i*>(block + 32));
+            terminator = lanes(_mm256_cmpeq_epi8(high, zero)) << 32;
+            if (terminator != 0) {
+                break;
+            }
+            const __m256i kept[2] = {_mm256_and_si256(low, cleared[0]), _mm256_and_si256(high, cleared[1])};
+            letters = _mm256_and_si256(
+                letters,
+                _mm256_or_si256(_mm256_xor_si256(cleared[0], _mm256_set1_epi8(-1)),
+                                add_letters(t, kept[0], load_text(block + 1), no_open_before, sums)));
+            letters = _mm256_and_si256(
+                letters,
+                _mm256_or_si256(_mm256_xor_si256(cleared[1], _mm256_set1_epi8(-1)),
+                                add_letters(t, kept[1], load_text(block + 33), no_open_before, sums)));
+            cleared[0] = cleared[1] = _mm256_set1_epi8(-1);
+        }
+        if (_mm256_movemask_epi8(letters) != -1) {
+            return no_total;
+        }
+        total += total_of(sums);
+        if (terminator != 0) {
+            // The block with the terminator: from `end` on when it is the first.
+            const std::size_t length = at + std::size_t(__builtin_ctzll(terminator));
+            const std::size_t from = at < end ? end : at;
+            if (from == length) {
+                return total;
+            }
+            const numeral_reading rest = finish_lenient_ssse3(
+                text, length, from, from == end ? 0 : opens_before_next(no_open_before), 0);
+            return rest ? total + rest.value : no_total;
+        }
+    }
+}
+
 std::int64_t lenient_total_avx2(const char* text) noexcept
 {
-    return lenient_total_ssse3(text, read_lenient_avx2);
+    return lenient_total_ssse3(text, long_total_avx2);
 }
 
 bool usable() noexcept

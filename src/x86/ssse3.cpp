@@ -168,18 +168,17 @@ QUORBEL_SSSE3 numeral_reading read_lenient_ssse3(const char* text, std::size_t l
 
 // The first bytes of a zero-terminated text, read as strlen reads them: an aligned load, which never
 // crosses a page, holding at least the text's first byte. When the terminator is among them, the text
-// is read from that one register; else in pieces along the views' path. The load may hold bytes on
+// is read from that one register; else by `long_total`. The load may hold bytes on
 // either side of the text's block, which AddressSanitizer would report; they are cleared unread.
 __attribute__((no_sanitize("address"))) QUORBEL_SSSE3 std::int64_t
-lenient_total_ssse3(const char* text,
-                    numeral_reading (*read_pieces)(const char*, std::size_t) noexcept) noexcept
+lenient_total_ssse3(const char* text, std::int64_t (*long_total)(const char* text) noexcept) noexcept
 {
     const std::size_t offset = reinterpret_cast<std::uintptr_t>(text) % 16;
     const __m128i chunk =
         _mm_load_si128(reinterpret_cast<const __m128i*>(reinterpret_cast<std::uintptr_t>(text) - offset));
     const unsigned zeros = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_setzero_si128()))) >> offset;
     if (zeros == 0) {
-        return lenient_total_in_pieces(text, read_pieces);
+        return long_total(text);
     }
     const std::size_t length = std::size_t(__builtin_ctz(zeros));
     // Lanes offset... of the chunk down to 0, and the lanes from the terminator on cleared: for "XIV" at
@@ -191,9 +190,14 @@ lenient_total_ssse3(const char* text,
 }
 
 namespace {
+std::int64_t long_total_in_pieces(const char* text) noexcept
+{
+    return lenient_total_in_pieces(text, read_lenient_ssse3);
+}
+
 std::int64_t lenient_total_by_registers(const char* text) noexcept
 {
-    return lenient_total_ssse3(text, read_lenient_ssse3);
+    return lenient_total_ssse3(text, long_total_in_pieces);
 }
 } // namespace
 

@@ -12,10 +12,10 @@ namespace quorbel::detail::x86 {
 
 // The kernel's entries in its implementation table.
 numeral_reading read_lenient_ssse3(const char* text, std::size_t length) noexcept;
-// The lenient total of a zero-terminated text, whose pieces past the first register `read_pieces` reads.
+// The lenient total of a zero-terminated text whose first register holds its terminator, or else
+// what `long_total` gives.
 std::int64_t lenient_total_ssse3(const char* text,
-                                 numeral_reading (*read_pieces)(const char* text,
-                                                                std::size_t length) noexcept) noexcept;
+                                 std::int64_t (*long_total)(const char* text) noexcept) noexcept;
 numeral_reading read_standard_ssse3(const char* text, std::size_t length) noexcept;
 letter_word next_letter_word_ssse3(const char* text, std::size_t length, std::size_t from) noexcept;
 
