@@ -71,8 +71,8 @@ import quorbel
 import roman
 def ns(statement):
     return min(timeit.repeat(statement, number=100000, repeat=5, globals=globals())) / 100000 * 1e9
-print(f"| quorbel, Python | {ns('quorbel.from_roman(\"MCMXCIV\")'):.0f} | {ns('quorbel.to_roman(1994)'):.0f} |")
-print(f"| Python roman | {ns('roman.fromRoman(\"MCMXCIV\")'):.0f} | {ns('roman.toRoman(1994)'):.0f} |")
+print("| quorbel, Python | %.0f | %.0f |" % (ns("quorbel.from_roman('MCMXCIV')"), ns("quorbel.to_roman(1994)")))
+print("| Python roman | %.0f | %.0f |" % (ns("roman.fromRoman('MCMXCIV')"), ns("roman.toRoman(1994)")))
 PYTHON
 fi
 perl_ns() { # module import, read call, write call
