@@ -34,7 +34,7 @@ int ask_processor() noexcept
 
 bool cpu_has(cpu_feature feature) noexcept
 {
-    // Asked once per call site at most a few times: the implementation is chosen once.
+    // Asked only while the implementation is chosen, once.
     return (ask_processor() & feature) != 0;
 }
 
