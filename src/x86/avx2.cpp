@@ -4,7 +4,6 @@
 #include <immintrin.h>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 #include "../cpu_features.h"
@@ -177,13 +176,20 @@ letter_word next_letter_word_avx2(const char* text, std::size_t length, std::siz
 
 // A zero-terminated text: its first register as the SSSE3 kernel reads it, then pieces along this one.
 // 0 in the first 64 bytes, all ones in the next 64: from 64 - k on, k lanes of 0 and then all ones.
-constexpr auto zeros_then_ones = [] {
-    std::array<signed char, 2 * block_bytes> bytes{};
-    for (std::size_t n = block_bytes; n < bytes.size(); ++n) {
-        bytes[n] = -1;
+struct zeros_then_ones_table {
+    signed char bytes[2 * block_bytes];
+};
+
+constexpr zeros_then_ones_table make_zeros_then_ones() noexcept
+{
+    zeros_then_ones_table table{};
+    for (std::size_t n = block_bytes; n != 2 * block_bytes; ++n) {
+        table.bytes[n] = -1;
     }
-    return bytes;
-}();
+    return table;
+}
+
+constexpr zeros_then_ones_table zeros_then_ones = make_zeros_then_ones();
 
 // A long zero-terminated text in one pass: the terminator is looked for in each block as it is read.
 // The blocks are read from a 64-byte boundary, so that none crosses a page; a block's look-ahead, the
@@ -215,7 +221,7 @@ __attribute__((no_sanitize("address"))) QUORBEL_AVX2 std::int64_t long_total_avx
     std::size_t at = head - block_bytes; // where the block that holds text[end] begins
     // The first block's lanes before `end`: 0 bytes, which count for nothing, and taken as letters.
     const __m256i* const before_end =
-        reinterpret_cast<const __m256i*>(zeros_then_ones.data() + block_bytes - (end - at));
+        reinterpret_cast<const __m256i*>(zeros_then_ones.bytes + block_bytes - (end - at));
     __m256i cleared[2] = {_mm256_loadu_si256(before_end), _mm256_loadu_si256(before_end + 1)};
     for (;;) {
         byte_sums32 sums = {zero, zero, zero, zero};
