@@ -19,7 +19,9 @@ int main()
     for (int n = 0; n < thread_count; ++n) {
         threads.emplace_back([&] {
             ready.fetch_add(1);
+            // Yielding, so that the threads all start on a machine with fewer cores than threads.
             while (ready.load() < thread_count) {
+                std::this_thread::yield();
             }
             const bool right = quorbel::numeral_value("MCMXCIV") == 1994 &&
                                quorbel::read_numeral(long_text).value == 1000000 &&
