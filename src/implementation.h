@@ -17,7 +17,8 @@ struct implementation {
     numeral_reading (*read_lenient)(const char* text, std::size_t length) noexcept;
     std::int64_t (*lenient_total)(const char* text) noexcept; // zero-terminated; no_total on an error
     numeral_reading (*read_standard)(const char* text, std::size_t length) noexcept;
-    letter_word (*next_letter_word)(const char* text, std::size_t length, std::size_t from) noexcept;
+    std::size_t (*find_numerals)(const char* text, std::size_t length, std::size_t from, find_options options,
+                                 found_numeral* found, std::size_t capacity) noexcept;
 };
 
 extern const implementation portable_implementation;

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Finding the words of a text that are made of numeral letters only, 64 bytes at a time: what
-// find_numeral looks at. Each kernel classifies a block into three masks, one bit per byte; the rest
-// is plain arithmetic on them, the same for every kernel.
+// Finding numerals in running text 64 bytes at a time. Each kernel classifies a block into three
+// masks, one bit per byte, and reads a short standard numeral its own way; the rest is plain
+// arithmetic on the masks, the same for every kernel.
 #ifndef QUORBEL_LETTER_WORDS_H
 #define QUORBEL_LETTER_WORDS_H
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include <quorbel/quorbel.h>
 
@@ -21,12 +22,39 @@ struct word_masks {
     std::uint64_t word;
 };
 
-inline unsigned highest_bit(std::uint64_t bits) noexcept
+// The numeral that ends at `end`, one past a run that begins at a word start, when it is one that
+// `options` asks for; else a value of 0 (every numeral is worth at least 1). The run is found going
+// back from its end. `standard_ending_at`, unless it is nullptr, reads the standard numeral that ends
+// at `end` from 16 on, in the kernel's own way.
+template <bool with_overlines, typename StandardEndingAt>
+[[gnu::always_inline]] inline found_numeral numeral_ending_at(const char* text, std::size_t end,
+                                                              const find_options& options,
+                                                              StandardEndingAt standard_ending_at) noexcept
 {
-    return 63U - unsigned(__builtin_clzll(bits));
+    found_numeral numeral{end, 0, 0};
+    if (options.how == reading::standard && end >= 16 && !std::is_same_v<StandardEndingAt, std::nullptr_t>) {
+        if constexpr (!std::is_same_v<StandardEndingAt, std::nullptr_t>) {
+            numeral = standard_ending_at(text, end);
+        }
+    } else {
+        std::size_t start = end;
+        while (start > 0 &&
+               (with_overlines ? is_run_byte(text[start - 1]) : letter_index(text[start - 1]) != no_letter)) {
+            --start;
+        }
+        const numeral_reading reading = read_numeral({text + start, end - start}, options.how);
+        numeral = {start, end - start, reading ? reading.value : 0};
+    }
+    if ((options.capitals_only || options.skip_single_letters) &&
+        !is_wanted_word({text + numeral.offset, numeral.length}, options)) {
+        numeral.value = 0;
+    }
+    return numeral;
 }
 
-// next_letter_word along a kernel's `classify`.
+// find_numerals along a kernel's `classify` and `standard_ending_at`. `classify(block, with_overlines)`
+// may leave the overlines out of the run mask when `with_overlines` (a std::bool_constant) is false:
+// outside the vinculum reading an overline byte is a word byte like any other from 0x80 up.
 //
 // A run's start adds 1 to its bits and carries through it, so the sum's bit just past a run is set
 // exactly for runs that begin at a word start. For "I mix it, vi." from bit 0:
@@ -36,45 +64,89 @@ inline unsigned highest_bit(std::uint64_t bits) noexcept
 //   word    1 . 1 1 1 . 1 1 . . 1 1 .
 //   starts  1 . 1 . . . 1 . . . 1 . .      letters & ~(word << 1)
 //   sum     . 1 . . . 1 . 1 . . . . 1      run + starts: each run from a start carries to its end
-//   ends    . 1 . . . 1 . . . . . . 1      sum & ~run & ~word: "it" goes on with t, a word byte
+//   ends    . 1 . . . 1 . . . . . . 1      sum & ~word: "it" goes on with t, a word byte
 //
-// The first end, at bit 1, is one past the run that begins at the highest start below it: I. The carry
-// out of bit 63 is a run that goes on into the next block.
-template <typename Classify>
-letter_word find_letter_word(const char* text, std::size_t length, std::size_t from,
-                             Classify classify) noexcept
+// The carry out of bit 63 is a run that goes on into the next block. A run's bytes are word bytes, so
+// going back from an end over run bytes stops just before the run's start.
+//
+// The ends of a stretch of blocks are listed first and read after, so that no branch of the scan
+// depends on how many words a block holds: such a branch would mispredict at nearly every word.
+template <bool with_overlines, typename Classify, typename StandardEndingAt>
+[[gnu::always_inline]] inline std::size_t
+find_by_blocks(const char* text, std::size_t length, std::size_t from, const find_options& options,
+               found_numeral* found, std::size_t capacity, Classify classify,
+               StandardEndingAt standard_ending_at) noexcept
 {
     constexpr std::size_t block_bytes = 64;
+    // Ends listed before they are read: at most listed_at_most - 1, and then a block's, at most 32.
+    constexpr std::size_t listed_at_most = 32;
+    std::size_t listed[listed_at_most + block_bytes / 2];
+    const std::size_t enough_listed = capacity < listed_at_most ? capacity : listed_at_most;
+    std::size_t count = 0;
     std::uint64_t word_before = from > 0 && is_word_byte(text[from - 1]) ? 1 : 0;
     std::uint64_t carry = 0;
-    std::size_t carried_start = length; // where the run that carries into the next block begins
-    for (std::size_t at = from; at < length; at += block_bytes) {
-        word_masks masks{};
-        if (length - at >= block_bytes) {
-            masks = classify(text + at);
-        } else {
-            // Zero bytes past the text belong to no run and no word: a run at its end ends there.
-            char last[block_bytes] = {};
-            std::memcpy(last, text + at, length - at);
-            masks = classify(last);
+    std::size_t at = from;
+    while (at < length || carry != 0) {
+        std::size_t ends_listed = 0;
+        for (; at < length && ends_listed < enough_listed; at += block_bytes) {
+            word_masks masks{};
+            // Ahead of the hardware's own prefetch, which stops at page boundaries.
+            __builtin_prefetch(
+                reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(text + at) + 2048));
+            if (length - at >= block_bytes) {
+                masks = classify(text + at, std::bool_constant<with_overlines>{});
+            } else {
+                // Zero bytes past the text belong to no run and no word: a run at its end ends there.
+                char last[block_bytes] = {};
+                std::memcpy(last, text + at, length - at);
+                masks = classify(last, std::bool_constant<with_overlines>{});
+            }
+            const std::uint64_t starts = masks.letters & ~(masks.word << 1 | word_before);
+            const std::uint64_t partial = masks.run + starts;
+            const std::uint64_t sum = partial + carry;
+            carry = (partial < masks.run || sum < partial) ? 1 : 0;
+            word_before = masks.word >> 63;
+            std::uint64_t ends = sum & ~masks.word; // a run's bytes are word bytes: past the run
+            const std::size_t in_block = std::size_t(__builtin_popcountll(ends));
+            // The first two ends are written whether the block has them or not; more are rare.
+            listed[ends_listed] = at + unsigned(__builtin_ctzll(ends | std::uint64_t{1} << 63));
+            ends &= ends - 1;
+            listed[ends_listed + 1] = at + unsigned(__builtin_ctzll(ends | std::uint64_t{1} << 63));
+            ends &= ends - 1;
+            for (std::size_t more = 2; more < in_block; ++more) {
+                listed[ends_listed + more] = at + unsigned(__builtin_ctzll(ends));
+                ends &= ends - 1;
+            }
+            ends_listed += in_block;
         }
-        const std::uint64_t starts = masks.letters & ~(masks.word << 1 | word_before);
-        const std::uint64_t partial = masks.run + starts;
-        const std::uint64_t sum = partial + carry;
-        const std::uint64_t carry_out = (partial < masks.run || sum < partial) ? 1 : 0;
-        const std::uint64_t ends = sum & ~masks.run & ~masks.word;
-        if (ends != 0) {
-            const unsigned end = unsigned(__builtin_ctzll(ends));
-            const std::uint64_t starts_below = starts & ((std::uint64_t{1} << end) - 1);
-            return {starts_below != 0 ? at + highest_bit(starts_below) : carried_start, at + end};
+        if (at >= length && carry != 0) {
+            listed[ends_listed++] = length; // a run that goes on to the end of the text
+            carry = 0;
         }
-        if (carry_out != 0 && starts != 0) {
-            carried_start = at + highest_bit(starts);
+        for (std::size_t n = 0; n < ends_listed; ++n) {
+            const found_numeral numeral =
+                numeral_ending_at<with_overlines>(text, listed[n], options, standard_ending_at);
+            if (numeral.value != 0) {
+                found[count++] = numeral;
+                if (count == capacity) {
+                    return count;
+                }
+            }
         }
-        carry = carry_out;
-        word_before = masks.word >> 63;
     }
-    return carry != 0 ? letter_word{carried_start, length} : letter_word{length, length};
+    return count;
+}
+
+template <typename Classify, typename StandardValue>
+[[gnu::always_inline]] inline std::size_t
+find_numerals_by_blocks(const char* text, std::size_t length, std::size_t from, const find_options& options,
+                        found_numeral* found, std::size_t capacity, Classify classify,
+                        StandardValue standard_value) noexcept
+{
+    return options.how == reading::vinculum
+               ? find_by_blocks<true>(text, length, from, options, found, capacity, classify, standard_value)
+               : find_by_blocks<false>(text, length, from, options, found, capacity, classify,
+                                       standard_value);
 }
 
 } // namespace quorbel::detail

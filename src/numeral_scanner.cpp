@@ -119,9 +119,13 @@ numeral_reading read_vinculum_at_run_time(const char* text, std::size_t length) 
     return read_vinculum({text, length});
 }
 
-letter_word next_letter_word(const char* text, std::size_t length, std::size_t from) noexcept
+std::size_t find_numerals(const char* text, std::size_t length, std::size_t from, find_options options,
+                          found_numeral* found, std::size_t capacity) noexcept
 {
-    return chosen_implementation().next_letter_word(text, length, from);
+    if (from >= length || capacity == 0) {
+        return 0;
+    }
+    return chosen_implementation().find_numerals(text, length, from, options, found, capacity);
 }
 
 } // namespace quorbel::detail

@@ -22,7 +22,7 @@ numeral_reading standard(const char* text, std::size_t length) noexcept
     return read_standard({text, length});
 }
 
-// What each byte is for next_letter_word: bit 0 a letter, bit 1 a run byte, bit 2 a word byte.
+// What each byte is for find_numerals: bit 0 a letter, bit 1 a run byte, bit 2 a word byte.
 struct byte_kinds {
     unsigned char of[256];
 };
@@ -51,9 +51,19 @@ word_masks classify_words(const char* block) noexcept
     return masks;
 }
 
-letter_word word_start(const char* text, std::size_t length, std::size_t from) noexcept
+std::size_t find(const char* text, std::size_t length, std::size_t from, find_options options,
+                 found_numeral* found, std::size_t capacity) noexcept
 {
-    return find_letter_word(text, length, from, classify_words);
+    return find_numerals_by_blocks(
+        text, length, from, options, found, capacity,
+        [](const char* block, auto with_overlines) {
+            word_masks masks = classify_words(block);
+            if (!with_overlines) {
+                masks.run = masks.letters;
+            }
+            return masks;
+        },
+        nullptr);
 }
 
 bool always() noexcept
@@ -63,6 +73,6 @@ bool always() noexcept
 
 } // namespace
 
-const implementation portable_implementation = {"portable", always, lenient, total, standard, word_start};
+const implementation portable_implementation = {"portable", always, lenient, total, standard, find};
 
 } // namespace quorbel::detail

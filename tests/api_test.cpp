@@ -167,29 +167,26 @@ TEST(FindNumeral, TheExampleSentence)
 
 class FindAlong : public quorbel_test::EachImplementation {};
 
-// 150 M and an e: a numeral and a word that are longer than a block.
-const char* const long_word = [] {
-    static char letters[152] = {};
-    for (std::size_t n = 0; n < 150; ++n) {
-        letters[n] = 'M';
-    }
-    letters[150] = 'e';
-    return letters;
-}();
-
 TEST_P(FindAlong, TheWorkedExampleOfTheBlockScan)
 {
-    // The letter words are I, mix and vi; "it" goes on with t.
+    // The letter words are I, mix and vi, all numerals; "it" goes on with t.
     const std::string_view text = "I mix it, vi.";
-    const auto word_from = [text](std::size_t from) {
-        const quorbel::detail::letter_word word =
-            quorbel::detail::next_letter_word(text.data(), text.size(), from);
-        return std::pair{word.start, word.end};
+    const auto found_from = [text](std::size_t from) {
+        const found_numeral found = quorbel::find_numeral(text, from);
+        return std::pair{found.offset, found.length};
     };
-    EXPECT_EQ(word_from(0), std::pair(std::size_t{0}, std::size_t{1}));
-    EXPECT_EQ(word_from(1), std::pair(std::size_t{2}, std::size_t{5}));
-    EXPECT_EQ(word_from(3), std::pair(std::size_t{10}, std::size_t{12}));
-    EXPECT_EQ(word_from(11), std::pair(text.size(), text.size()));
+    EXPECT_EQ(found_from(0), std::pair(std::size_t{0}, std::size_t{1}));
+    EXPECT_EQ(found_from(1), std::pair(std::size_t{2}, std::size_t{3}));
+    EXPECT_EQ(found_from(3), std::pair(std::size_t{10}, std::size_t{2}));
+    EXPECT_EQ(found_from(11), std::pair(text.size(), std::size_t{0}));
+    // Several at once, as a range takes them, and fewer when the text runs out.
+    found_numeral found[4] = {};
+    ASSERT_EQ(quorbel::detail::find_numerals(text.data(), text.size(), 0, {}, found, 2), 2U);
+    EXPECT_EQ(found[1].offset, 2U);
+    EXPECT_EQ(found[1].value, 1009);
+    ASSERT_EQ(quorbel::detail::find_numerals(text.data(), text.size(), 1, {}, found, 4), 2U);
+    EXPECT_EQ(found[1].offset, 10U);
+    EXPECT_EQ(found[1].value, 6);
 }
 
 TEST_P(FindAlong, AgreesWithAPlainLoopOverWordsOfProse)
@@ -260,6 +257,47 @@ TEST_P(FindAlong, AgreesWithAPlainLoopOverWordsOfProse)
         }
     }
     EXPECT_EQ(quorbel_find_numeral("XIV", 3, 0, 1, 8, nullptr, nullptr, nullptr), 0) << "an unknown flag";
+}
+
+// Runs of M longer than a block, at every offset from a block's start, ending at the text's end, at a
+// block's end or in a word: what the carry between blocks and the walk back to a run's start see.
+TEST_P(FindAlong, RunsLongerThanABlock)
+{
+    for (const std::size_t run : {15, 16, 17, 63, 64, 65, 127, 128, 150}) {
+        for (const std::size_t before : {0, 1, 15, 16, 47, 63}) {
+            for (const std::string_view after : {"", " ", "e", " XIV", "\xCC\x85 I"}) {
+                const std::string text = std::string(before, ' ') + std::string(run, 'M') + std::string(after);
+                for (const reading how : {reading::lenient, reading::standard, reading::vinculum}) {
+                    const find_options options{how, false, false};
+                    std::vector<std::pair<std::size_t, std::int64_t>> got, expected;
+                    for (const found_numeral found : quorbel::numerals_in(text, options)) {
+                        got.emplace_back(found.offset, found.value);
+                    }
+                    for (const found_numeral& each : quorbel_test::numerals_by_words(text, options)) {
+                        expected.emplace_back(each.offset, each.value);
+                    }
+                    ASSERT_EQ(got, expected) << run << " M after " << before << ", then \"" << after << "\"";
+                }
+            }
+        }
+    }
+}
+
+// A range takes its numerals a batch at a time: none is lost or repeated where one batch ends.
+TEST_P(FindAlong, EveryNumeralOnceAcrossBatches)
+{
+    for (const std::size_t numerals : {0, 1, 15, 16, 17, 31, 32, 33, 100}) {
+        std::string text;
+        for (std::size_t n = 0; n < numerals; ++n) {
+            text += quorbel_test::to_roman(int(n) + 1) + (n % 3 == 0 ? ", and " : " ");
+        }
+        std::int64_t next = 1;
+        for (const found_numeral found : quorbel::numerals_in(text, {})) {
+            ASSERT_EQ(found.value, next) << numerals;
+            ++next;
+        }
+        EXPECT_EQ(next, std::int64_t(numerals) + 1);
+    }
 }
 
 QUORBEL_FOR_EACH_IMPLEMENTATION(FindAlong);

@@ -11,6 +11,7 @@
 #include "../letter_words.h"
 #include "letter_nibbles.h"
 #include "ssse3.h"
+#include "ssse3_registers.h"
 
 #define QUORBEL_AVX2 __attribute__((target("avx2")))
 #define QUORBEL_AVX2_INLINE [[gnu::always_inline]] inline QUORBEL_AVX2
@@ -134,44 +135,60 @@ QUORBEL_AVX2 numeral_reading read_lenient_avx2(const char* text, std::size_t len
     return finish_lenient_ssse3(text, length, at, opens_before_next(no_open_before), total);
 }
 
-QUORBEL_AVX2_INLINE __m256i in_range(__m256i bytes, char low, char high) noexcept
-{
-    const __m256i above_low = _mm256_sub_epi8(bytes, _mm256_set1_epi8(low));
-    return _mm256_cmpeq_epi8(_mm256_subs_epu8(above_low, _mm256_set1_epi8(static_cast<char>(high - low))),
-                             _mm256_setzero_si256());
-}
-
 QUORBEL_AVX2_INLINE std::uint64_t lanes(__m256i all_ones_where) noexcept
 {
     return std::uint64_t{unsigned(_mm256_movemask_epi8(all_ones_where))};
 }
 
-// The masks of next_letter_word for the 64 bytes at `block`, as the SSSE3 kernel makes them.
-QUORBEL_AVX2 word_masks classify_words(const char* block) noexcept
+// The lanes whose kinds are at least `n`, as the SSSE3 kernel tells them.
+QUORBEL_AVX2_INLINE std::uint64_t kinds_at_least(__m256i kinds, unsigned n) noexcept
 {
-    const __m256i letter = load(letter_table);
+    return unsigned(
+        _mm256_movemask_epi8(_mm256_adds_epu8(kinds, _mm256_set1_epi8(static_cast<char>(0x80 - n)))));
+}
+
+// find_numerals' masks for the 64 bytes at `block`, as the SSSE3 kernel makes them.
+template <bool with_overlines>
+QUORBEL_AVX2_INLINE word_masks classify_words(const char* block, __m256i low_kinds,
+                                              __m256i high_kinds) noexcept
+{
     word_masks masks{0, 0, 0};
     for (unsigned half = 0; half < 2; ++half) {
         const __m256i bytes = load_text(block + 32 * half);
-        const __m256i folded = _mm256_or_si256(bytes, _mm256_set1_epi8(0x20));
-        const __m256i letters = _mm256_cmpeq_epi8(_mm256_shuffle_epi8(letter, bytes), folded);
-        const __m256i overlines =
-            _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(overline_first)),
-                            _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(overline_second)));
-        const __m256i ascii_word =
-            _mm256_or_si256(_mm256_or_si256(in_range(folded, 'a', 'z'), in_range(bytes, '0', '9')),
-                            _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('_')));
+        const __m256i high_halves = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), _mm256_set1_epi8(0x0F));
+        const __m256i kinds = _mm256_and_si256(_mm256_shuffle_epi8(low_kinds, bytes),
+                                               _mm256_shuffle_epi8(high_kinds, high_halves));
+        const std::uint64_t letters = kinds_at_least(kinds, letter_kinds_from);
         const unsigned shift = 32 * half;
-        masks.letters |= lanes(letters) << shift;
-        masks.run |= lanes(_mm256_or_si256(letters, overlines)) << shift;
-        masks.word |= (lanes(ascii_word) | lanes(bytes)) << shift;
+        masks.letters |= letters << shift;
+        masks.word |=
+            lanes(_mm256_or_si256(
+                _mm256_adds_epu8(kinds, _mm256_set1_epi8(static_cast<char>(0x80 - word_kinds_from))), bytes))
+            << shift;
+        if (with_overlines) {
+            const __m256i overlines =
+                _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(overline_first)),
+                                _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(overline_second)));
+            masks.run |= (letters | lanes(overlines)) << shift;
+        } else {
+            masks.run |= letters << shift;
+        }
     }
     return masks;
 }
 
-letter_word next_letter_word_avx2(const char* text, std::size_t length, std::size_t from) noexcept
+QUORBEL_AVX2 std::size_t find_numerals_avx2(const char* text, std::size_t length, std::size_t from,
+                                            find_options options, found_numeral* found,
+                                            std::size_t capacity) noexcept
 {
-    return find_letter_word(text, length, from, classify_words);
+    const __m256i low_kinds = load(low_kinds_table);
+    const __m256i high_kinds = load(high_kinds_table);
+    return find_numerals_by_blocks(
+        text, length, from, options, found, capacity,
+        [low_kinds, high_kinds](const char* block, auto with_overlines) QUORBEL_AVX2 {
+            return classify_words<decltype(with_overlines)::value>(block, low_kinds, high_kinds);
+        },
+        [](const char* within, std::size_t end) QUORBEL_AVX2 { return standard_ending_at(within, end); });
 }
 
 // A zero-terminated text: its first register as the SSSE3 kernel reads it, then pieces along this one.
@@ -290,4 +307,4 @@ const quorbel::detail::implementation quorbel::detail::avx2_implementation = {"a
                                                                               x86::read_lenient_avx2,
                                                                               x86::lenient_total_avx2,
                                                                               x86::read_standard_ssse3,
-                                                                              x86::next_letter_word_avx2};
+                                                                              x86::find_numerals_avx2};

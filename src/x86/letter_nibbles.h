@@ -80,6 +80,59 @@ inline constexpr nibble_table fifties_table = by_low_bits([](const letter_facts&
 inline constexpr nibble_table discount_table =
     by_low_bits([](const letter_facts& f) { return f.opens != 0 ? 2 * f.value : 0; });
 
+// What an ASCII byte is for finding words, as the AND of two look-ups, by its high and by its low four
+// bits. Each kind's bit is set in the high table for every high half of its bytes, and in the low table
+// for every low half; the kinds are chosen so that no other byte has both halves (C is 0x43 and x 0x78:
+// the numeral letters split at P to stay apart from bytes such as 0x48, H). A byte from 0x80 up has no
+// kind: it is a word byte by its top bit, which also makes pshufb give 0 for it from the low table.
+constexpr unsigned digit_kind = 0x04;         // 0-9
+constexpr unsigned early_letter_kind = 0x08;  // A-O a-o
+constexpr unsigned late_letter_kind = 0x10;   // P-Z p-z
+constexpr unsigned underscore_kind = 0x20;    // _
+constexpr unsigned early_numeral_kind = 0x40; // C D I L M c d i l m
+constexpr unsigned late_numeral_kind = 0x80;  // V X v x
+// At or above these a byte's kinds make it a word byte, a letter.
+constexpr unsigned word_kinds_from = digit_kind;
+constexpr unsigned letter_kinds_from = early_numeral_kind;
+
+constexpr unsigned byte_kinds(unsigned byte) noexcept
+{
+    const unsigned folded = byte | 0x20U;
+    const bool letter = byte < 0x80 && folded >= 'a' && folded <= 'z';
+    const bool numeral = letter && (folded == 'i' || folded == 'v' || folded == 'x' || folded == 'l' ||
+                                    folded == 'c' || folded == 'd' || folded == 'm');
+    return (byte >= '0' && byte <= '9' ? digit_kind : 0U) |
+           (letter && folded <= 'o' ? early_letter_kind : 0U) |
+           (letter && folded >= 'p' ? late_letter_kind : 0U) | (byte == '_' ? underscore_kind : 0U) |
+           (numeral && folded <= 'o' ? early_numeral_kind : 0U) |
+           (numeral && folded >= 'p' ? late_numeral_kind : 0U);
+}
+
+template <unsigned shift> constexpr nibble_table kinds_by_half() noexcept
+{
+    nibble_table entries{};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        const std::size_t half = shift == 0 ? byte & 0x0FU : byte >> 4;
+        entries[half] = static_cast<char>(static_cast<unsigned char>(entries[half]) | byte_kinds(byte));
+    }
+    return entries;
+}
+inline constexpr nibble_table low_kinds_table = kinds_by_half<0>();
+inline constexpr nibble_table high_kinds_table = kinds_by_half<4>();
+
+constexpr bool kinds_by_halves_are_exact() noexcept
+{
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        const unsigned both = static_cast<unsigned char>(low_kinds_table[byte & 0x0FU]) &
+                              static_cast<unsigned char>(high_kinds_table[byte >> 4]);
+        if (both != byte_kinds(byte)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(kinds_by_halves_are_exact());
+
 } // namespace quorbel::detail::x86
 
 #endif

@@ -5,136 +5,12 @@
 // text, slid into place, or, for a text shorter than 16, gathered by loads inside it.
 #include "ssse3.h"
 
-#include <tmmintrin.h>
-
-#include <cstring>
-
 #include "../cpu_features.h"
 #include "../implementation.h"
 #include "../letter_words.h"
-#include "letter_nibbles.h"
-
-#define QUORBEL_SSSE3 __attribute__((target("ssse3")))
-#define QUORBEL_SSSE3_INLINE [[gnu::always_inline]] inline QUORBEL_SSSE3
+#include "ssse3_registers.h"
 
 namespace quorbel::detail::x86 {
-namespace {
-
-struct tables16 {
-    __m128i letter, value_low, value_high, opener, closer, discount;
-};
-
-QUORBEL_SSSE3_INLINE __m128i load(const nibble_table& entries) noexcept
-{
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(entries.data()));
-}
-
-QUORBEL_SSSE3_INLINE tables16 load_tables() noexcept
-{
-    return {load(letter_table), load(value_low_table), load(value_high_table),
-            load(opener_table), load(closer_table),    load(discount_table)};
-}
-
-// Two 64-bit sums: of the letters' values, and of what the pairs' first letters take back.
-struct sums16 {
-    __m128i letters;
-    __m128i discount;
-};
-
-QUORBEL_SSSE3_INLINE __m128i byte_sums(__m128i bytes) noexcept
-{
-    return _mm_sad_epu8(bytes, _mm_setzero_si128());
-}
-
-// Adds the letters of `bytes` to `sums`; `next` holds the 16 bytes one further on, their look-ahead.
-// Lanes 14 and 15 of `no_open_before` tell whether the two bytes before opened no pair; on the way out
-// it tells the same of `bytes`. Returns all ones in each lane that holds a letter.
-QUORBEL_SSSE3_INLINE __m128i add_letters(const tables16& t, __m128i bytes, __m128i next,
-                                         __m128i& no_open_before, sums16& sums) noexcept
-{
-    const __m128i no_open =
-        _mm_cmpeq_epi8(_mm_and_si128(_mm_shuffle_epi8(t.opener, bytes), _mm_shuffle_epi8(t.closer, next)),
-                       _mm_setzero_si128());
-    // Lane q of one_back is no_open(q - 1), of two_back no_open(q - 2), across from the bytes before.
-    const __m128i one_back = _mm_alignr_epi8(no_open, no_open_before, 15);
-    const __m128i two_back = _mm_alignr_epi8(no_open, no_open_before, 14);
-    // starts(q) = opens(q) and not (opens(q - 1) and not opens(q - 2)), in terms of no_open.
-    const __m128i no_start = _mm_or_si128(no_open, _mm_andnot_si128(one_back, two_back));
-    const __m128i letter_values =
-        _mm_add_epi64(byte_sums(_mm_shuffle_epi8(t.value_low, bytes)),
-                      _mm_slli_epi64(byte_sums(_mm_shuffle_epi8(t.value_high, bytes)), 8));
-    sums.letters = _mm_add_epi64(sums.letters, letter_values);
-    sums.discount = _mm_add_epi64(sums.discount,
-                                  byte_sums(_mm_andnot_si128(no_start, _mm_shuffle_epi8(t.discount, bytes))));
-    no_open_before = no_open;
-    return _mm_cmpeq_epi8(_mm_shuffle_epi8(t.letter, bytes), _mm_or_si128(bytes, _mm_set1_epi8(0x20)));
-}
-
-QUORBEL_SSSE3_INLINE std::int64_t total_of(const sums16& sums) noexcept
-{
-    const __m128i both = _mm_sub_epi64(sums.letters, sums.discount);
-    std::int64_t total = 0;
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(&total), _mm_add_epi64(both, _mm_unpackhi_epi64(both, both)));
-    return total;
-}
-
-// The `length` (1 to 15) bytes at `text` in the low lanes, zero above, read by loads that stay inside
-// them: two overlapping 8- or 4-byte loads, or three single bytes. For "MCMXCIV" (7): the 4 bytes at 0
-// (MCMX) and the 4 at 3 (XCIV) moved down by one byte to give CIV at lanes 4 to 6.
-QUORBEL_SSSE3_INLINE __m128i load_short(const char* text, std::size_t length) noexcept
-{
-    std::uint64_t low = 0;
-    std::uint64_t high = 0;
-    if (length >= 8) {
-        std::memcpy(&low, text, 8);
-        if (length > 8) {
-            std::memcpy(&high, text + length - 8, 8);
-            high >>= 8 * (16 - length);
-        }
-    } else if (length >= 4) {
-        std::uint32_t first = 0;
-        std::uint32_t last = 0;
-        std::memcpy(&first, text, 4);
-        std::memcpy(&last, text + length - 4, 4);
-        low = first | (std::uint64_t{last} >> (8 * (8 - length))) << 32;
-    } else {
-        const auto byte = [text](std::size_t at) {
-            return std::uint64_t{static_cast<unsigned char>(text[at])};
-        };
-        low = (byte(0) | byte(length / 2) << 8 | byte(length - 1) << 16) &
-              ((std::uint64_t{1} << (8 * length)) - 1);
-    }
-    return _mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low));
-}
-
-// 16 bytes from `from` on: 0 1 2 ... 15, then -128, which makes pshufb give a zero byte.
-alignas(16) constexpr signed char slide_indexes[32] = {
-    0,    1,    2,    3,    4,    5,    6,    7,    8,    9,    10,   11,   12,   13,   14,   15,
-    -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128};
-// 16 bytes from `16 - by` on: -128 `by` times, then 0 1 2 ...: moves bytes up by `by` lanes.
-constexpr signed char raise_indexes[32] = {-128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128,
-                                           -128, -128, -128, -128, -128, 0,    1,    2,    3,    4,    5,
-                                           6,    7,    8,    9,    10,   11,   12,   13,   14,   15};
-constexpr signed char zeros_then_ones[32] = {0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,
-                                             -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-
-QUORBEL_SSSE3_INLINE __m128i from_table(const signed char* at) noexcept
-{
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-}
-
-// The last `rest` (1 to 16) bytes of a text of `length` bytes in the low lanes, zero above.
-QUORBEL_SSSE3_INLINE __m128i load_last(const char* text, std::size_t length, std::size_t rest) noexcept
-{
-    if (length < 16) {
-        return load_short(text, length);
-    }
-    // The 16 bytes that end the text hold the rest in their top lanes: move them down.
-    const __m128i ending = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + length - 16));
-    return _mm_shuffle_epi8(ending, from_table(slide_indexes + 16 - rest));
-}
-
-} // namespace
 
 // The lenient total of the letters in `bytes`, which is zero past the text's `length` (at most 16)
 // bytes, or no_total when a byte of the text is no letter.
@@ -201,36 +77,13 @@ std::int64_t lenient_total_by_registers(const char* text) noexcept
 }
 } // namespace
 
-// The standard reading of up to 15 bytes in one go. A text is standard exactly when it is the standard
-// numeral of its lenient total, so this reads the total and puts that numeral beside the text: the
-// hundreds' letters first, then the rest's moved behind them by pshufb.
 QUORBEL_SSSE3 numeral_reading read_standard_ssse3(const char* text, std::size_t length) noexcept
 {
     // The longest standard numeral, MMMDCCCLXXXVIII, has 15 letters.
-    if (length == 0 || length > 15) {
-        return read_standard({text, length});
-    }
-    const tables16 t = load_tables();
-    const __m128i kept = load_short(text, length);
-    sums16 sums = {_mm_setzero_si128(), _mm_setzero_si128()};
-    __m128i no_open_before = _mm_set1_epi8(-1);
-    add_letters(t, kept, _mm_srli_si128(kept, 1), no_open_before, sums);
-    const std::int64_t total = total_of(sums);
-    if (total >= 1 && total <= 3999) {
-        const std::size_t high = std::size_t(total / 100);
-        const std::size_t low = std::size_t(total % 100);
-        const std::size_t high_length = hundreds_numerals.length[high];
-        if (high_length + below_hundred_numerals.length[low] == length) {
-            const __m128i numeral = _mm_or_si128(
-                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(hundreds_numerals.letters[0][high])),
-                _mm_shuffle_epi8(
-                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(below_hundred_numerals.letters[0][low])),
-                    from_table(raise_indexes + 16 - high_length)));
-            // A byte equal to a capital but for bit 5 is that letter in either case: no letter check first.
-            const __m128i capitals_of_text = _mm_and_si128(kept, _mm_set1_epi8(~0x20));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi8(numeral, capitals_of_text)) == 0xFFFF) {
-                return {total, numeral_errc::none, length};
-            }
+    if (length >= 1 && length <= 15) {
+        const std::int64_t value = standard_value(load_short(text, length), length);
+        if (value != 0) {
+            return {value, numeral_errc::none, length};
         }
     }
     return read_standard({text, length});
@@ -238,49 +91,57 @@ QUORBEL_SSSE3 numeral_reading read_standard_ssse3(const char* text, std::size_t 
 
 namespace {
 
-// All ones in each lane of `bytes` from `low` to `high`, unsigned.
-QUORBEL_SSSE3_INLINE __m128i in_range(__m128i bytes, char low, char high) noexcept
+// The lanes whose kinds are at least `n`: adding 0x80 - n with saturation sets their top bit alone.
+QUORBEL_SSSE3_INLINE unsigned kinds_at_least(__m128i kinds, unsigned n) noexcept
 {
-    const __m128i above_low = _mm_sub_epi8(bytes, _mm_set1_epi8(low));
-    return _mm_cmpeq_epi8(_mm_subs_epu8(above_low, _mm_set1_epi8(static_cast<char>(high - low))),
-                          _mm_setzero_si128());
+    return unsigned(_mm_movemask_epi8(_mm_adds_epu8(kinds, _mm_set1_epi8(static_cast<char>(0x80 - n)))));
 }
 
-QUORBEL_SSSE3_INLINE unsigned lanes(__m128i all_ones_where) noexcept
+// find_numerals' masks for the 64 bytes at `block`, 16 at a time, by the kinds of letter_nibbles.h.
+template <bool with_overlines>
+QUORBEL_SSSE3_INLINE word_masks classify_words(const char* block, __m128i low_kinds,
+                                               __m128i high_kinds) noexcept
 {
-    return unsigned(_mm_movemask_epi8(all_ones_where));
-}
-
-// The masks of next_letter_word for the 64 bytes at `block`, 16 at a time.
-QUORBEL_SSSE3 word_masks classify_words(const char* block) noexcept
-{
-    const __m128i letter = load(letter_table);
     word_masks masks{0, 0, 0};
     for (unsigned part = 0; part < 4; ++part) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * part));
-        const __m128i letters =
-            _mm_cmpeq_epi8(_mm_shuffle_epi8(letter, bytes), _mm_or_si128(bytes, _mm_set1_epi8(0x20)));
-        const __m128i overlines = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(overline_first)),
-                                               _mm_cmpeq_epi8(bytes, _mm_set1_epi8(overline_second)));
-        const __m128i ascii_word =
-            _mm_or_si128(_mm_or_si128(in_range(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), 'a', 'z'),
-                                      in_range(bytes, '0', '9')),
-                         _mm_cmpeq_epi8(bytes, _mm_set1_epi8('_')));
+        const __m128i high_halves = _mm_and_si128(_mm_srli_epi16(bytes, 4), _mm_set1_epi8(0x0F));
+        const __m128i kinds =
+            _mm_and_si128(_mm_shuffle_epi8(low_kinds, bytes), _mm_shuffle_epi8(high_kinds, high_halves));
+        const std::uint64_t letters = kinds_at_least(kinds, letter_kinds_from);
         const unsigned shift = 16 * part;
-        masks.letters |= std::uint64_t{lanes(letters)} << shift;
-        masks.run |= std::uint64_t{lanes(_mm_or_si128(letters, overlines))} << shift;
-        // A byte from 0x80 up has its top bit set, which movemask reads as it is.
-        masks.word |= std::uint64_t{lanes(ascii_word) | lanes(bytes)} << shift;
+        masks.letters |= letters << shift;
+        // A word byte below 0x80 gets its top bit from the saturating add; one from 0x80 up has it.
+        masks.word |=
+            std::uint64_t{unsigned(_mm_movemask_epi8(_mm_or_si128(
+                _mm_adds_epu8(kinds, _mm_set1_epi8(static_cast<char>(0x80 - word_kinds_from))), bytes)))}
+            << shift;
+        if (with_overlines) {
+            const __m128i overlines = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(overline_first)),
+                                                   _mm_cmpeq_epi8(bytes, _mm_set1_epi8(overline_second)));
+            masks.run |= (letters | unsigned(_mm_movemask_epi8(overlines))) << shift;
+        } else {
+            masks.run |= letters << shift;
+        }
     }
     return masks;
 }
 
-} // namespace
-
-letter_word next_letter_word_ssse3(const char* text, std::size_t length, std::size_t from) noexcept
+QUORBEL_SSSE3 std::size_t find_numerals_ssse3(const char* text, std::size_t length, std::size_t from,
+                                              find_options options, found_numeral* found,
+                                              std::size_t capacity) noexcept
 {
-    return find_letter_word(text, length, from, classify_words);
+    const __m128i low_kinds = load(low_kinds_table);
+    const __m128i high_kinds = load(high_kinds_table);
+    return find_numerals_by_blocks(
+        text, length, from, options, found, capacity,
+        [low_kinds, high_kinds](const char* block, auto with_overlines) QUORBEL_SSSE3 {
+            return classify_words<decltype(with_overlines)::value>(block, low_kinds, high_kinds);
+        },
+        [](const char* within, std::size_t end) QUORBEL_SSSE3 { return standard_ending_at(within, end); });
 }
+
+} // namespace
 
 namespace {
 bool usable() noexcept
@@ -325,4 +186,4 @@ const quorbel::detail::implementation quorbel::detail::ssse3_implementation = {
     x86::read_lenient_ssse3,
     x86::lenient_total_by_registers,
     x86::read_standard_ssse3,
-    x86::next_letter_word_ssse3};
+    x86::find_numerals_ssse3};

@@ -17,7 +17,6 @@ numeral_reading read_lenient_ssse3(const char* text, std::size_t length) noexcep
 std::int64_t lenient_total_ssse3(const char* text,
                                  std::int64_t (*long_total)(const char* text) noexcept) noexcept;
 numeral_reading read_standard_ssse3(const char* text, std::size_t length) noexcept;
-letter_word next_letter_word_ssse3(const char* text, std::size_t length, std::size_t from) noexcept;
 
 // The lenient reading of the `length` bytes at `text`, of which those before `at` (fewer than
 // `length`) are letters that total `total_before`; bit 0 of `opens_before` is set when the letter at

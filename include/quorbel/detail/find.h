@@ -29,28 +29,26 @@ struct letter_word {
     std::size_t end;
 };
 
-// The reading of a whole word of letters, or an error when it is no numeral that `options` asks for.
-constexpr numeral_reading read_wanted_word(std::string_view word, const find_options& options) noexcept
+// Whether a whole word of letters is one that `options` asks for, whatever it reads as.
+constexpr bool is_wanted_word(std::string_view word, const find_options& options) noexcept
 {
     std::size_t letters = 0;
     for (const char byte : word) {
         if (letter_index(byte) != no_letter) {
             ++letters;
             if (options.capitals_only && (byte & 0x20) != 0) {
-                return {0, numeral_errc::not_standard, 0};
+                return false;
             }
         }
     }
-    if (letters < 2 && options.skip_single_letters) {
-        return {0, numeral_errc::not_standard, 0};
-    }
-    return read_numeral(word, options.how);
+    return letters >= 2 || !options.skip_single_letters;
 }
 
-// The first letter word that starts at or after `from`: a letter with no word byte before it, and
-// after it letters and overline bytes up to where no word byte follows. Every numeral that find_numeral
-// finds is one. {length, length} when there is none. At run time a block at a time.
-QUORBEL_API letter_word next_letter_word(const char* text, std::size_t length, std::size_t from) noexcept;
+// The numerals that find_numeral finds from `from` (before `length`) on, one after another, into
+// `found`: as many as there are, up to `capacity`. At run time a block at a time.
+QUORBEL_API std::size_t find_numerals(const char* text, std::size_t length, std::size_t from,
+                                      find_options options, found_numeral* found,
+                                      std::size_t capacity) noexcept;
 
 constexpr letter_word next_letter_word_portable(std::string_view text, std::size_t from) noexcept
 {
@@ -69,34 +67,48 @@ constexpr letter_word next_letter_word_portable(std::string_view text, std::size
     return {text.size(), text.size()};
 }
 
+// find_numerals on a view, at compile time one numeral after another.
+constexpr std::size_t find_numerals_in(std::string_view text, std::size_t from, const find_options& options,
+                                       found_numeral* found, std::size_t capacity) noexcept
+{
+    if (options.how != reading::lenient && options.how != reading::standard &&
+        options.how != reading::vinculum) {
+        return 0;
+    }
+    if (!QUORBEL_CONSTANT_EVALUATED()) {
+        return find_numerals(text.data(), text.size(), from, options, found, capacity);
+    }
+    std::size_t count = 0;
+    for (std::size_t at = from; at < text.size() && count < capacity;) {
+        const letter_word word = next_letter_word_portable(text, at);
+        if (word.start == text.size()) {
+            break;
+        }
+        const std::string_view letters{text.data() + word.start, word.end - word.start};
+        if (is_wanted_word(letters, options)) {
+            const numeral_reading reading = read_numeral(letters, options.how);
+            if (reading) {
+                found[count++] = {word.start, word.end - word.start, reading.value};
+            }
+        }
+        at = word.end;
+    }
+    return count;
+}
+
 } // namespace quorbel::detail
 
 namespace quorbel {
 
 constexpr found_numeral find_numeral(std::string_view text, std::size_t from, find_options options) noexcept
 {
-    if (options.how != reading::lenient && options.how != reading::standard &&
-        options.how != reading::vinculum) {
-        return {text.size(), 0, 0};
-    }
-    for (std::size_t at = from; at < text.size();) {
-        const detail::letter_word word = QUORBEL_CONSTANT_EVALUATED()
-                                             ? detail::next_letter_word_portable(text, at)
-                                             : detail::next_letter_word(text.data(), text.size(), at);
-        if (word.start == text.size()) {
-            break;
-        }
-        const numeral_reading reading =
-            detail::read_wanted_word({text.data() + word.start, word.end - word.start}, options);
-        if (reading) {
-            return {word.start, word.end - word.start, reading.value};
-        }
-        at = word.end;
-    }
-    return {text.size(), 0, 0};
+    found_numeral found{text.size(), 0, 0};
+    return detail::find_numerals_in(text, from, options, &found, 1) == 1 ? found
+                                                                         : found_numeral{text.size(), 0, 0};
 }
 
-// The numerals of a text one after another; its end is the first not found.
+// The numerals of a text one after another; its end is the first not found. An iterator holds the
+// next few found at once: finding them in one call saves restarting the scan at each.
 class numeral_range {
 public:
     class iterator {
@@ -108,15 +120,24 @@ public:
         using iterator_category = std::forward_iterator_tag;
 
         constexpr iterator() noexcept = default;
-        constexpr iterator(std::string_view text, find_options options, found_numeral found) noexcept
-            : text_(text), options_(options), found_(found)
+        constexpr iterator(std::string_view text, find_options options) noexcept
+            : text_(text), options_(options)
         {
+            find_from(0);
         }
-        constexpr reference operator*() const noexcept { return found_; }
-        constexpr pointer operator->() const noexcept { return &found_; }
+        constexpr reference operator*() const noexcept { return found_[next_]; }
+        constexpr pointer operator->() const noexcept { return &found_[next_]; }
         constexpr iterator& operator++() noexcept
         {
-            found_ = find_numeral(text_, found_.offset + found_.length, options_);
+            if (++next_ == count_) {
+                // Fewer than a batch found means none are left.
+                if (count_ == batch) {
+                    find_from(found_[batch - 1].offset + found_[batch - 1].length);
+                } else {
+                    count_ = 0;
+                    next_ = 0;
+                }
+            }
             return *this;
         }
         constexpr iterator operator++(int) noexcept // NOLINT(cert-dcl21-cpp): as the standard iterators do
@@ -128,22 +149,32 @@ public:
         // Every iterator past the last numeral is the end.
         friend constexpr bool operator==(const iterator& a, const iterator& b) noexcept
         {
-            return a.found_.length == b.found_.length &&
-                   (a.found_.length == 0 || a.found_.offset == b.found_.offset);
+            return a.count_ == 0 || b.count_ == 0 ? a.count_ == b.count_
+                                                  : a.found_[a.next_].offset == b.found_[b.next_].offset;
         }
         friend constexpr bool operator!=(const iterator& a, const iterator& b) noexcept { return !(a == b); }
 
     private:
+        static constexpr std::size_t batch = 16;
+
+        constexpr void find_from(std::size_t from) noexcept
+        {
+            count_ = detail::find_numerals_in(text_, from, options_, found_, batch);
+            next_ = 0;
+        }
+
         std::string_view text_;
         find_options options_;
-        found_numeral found_{0, 0, 0};
+        found_numeral found_[batch] = {};
+        std::size_t next_ = 0;
+        std::size_t count_ = 0; // 0 past the last numeral
     };
 
     constexpr numeral_range(std::string_view text, find_options options) noexcept
         : text_(text), options_(options)
     {
     }
-    constexpr iterator begin() const noexcept { return {text_, options_, find_numeral(text_, 0, options_)}; }
+    constexpr iterator begin() const noexcept { return {text_, options_}; }
     constexpr iterator end() const noexcept { return {}; }
 
 private:
