@@ -266,7 +266,8 @@ TEST_P(FindAlong, RunsLongerThanABlock)
     for (const std::size_t run : {15, 16, 17, 63, 64, 65, 127, 128, 150}) {
         for (const std::size_t before : {0, 1, 15, 16, 47, 63}) {
             for (const std::string_view after : {"", " ", "e", " XIV", "\xCC\x85 I"}) {
-                const std::string text = std::string(before, ' ') + std::string(run, 'M') + std::string(after);
+                const std::string text =
+                    std::string(before, ' ') + std::string(run, 'M') + std::string(after);
                 for (const reading how : {reading::lenient, reading::standard, reading::vinculum}) {
                     const find_options options{how, false, false};
                     std::vector<std::pair<std::size_t, std::int64_t>> got, expected;
