@@ -149,8 +149,8 @@ QUORBEL_SSSE3_INLINE std::int64_t standard_value(__m128i kept, std::size_t lengt
     if (total < 1 || total > 3999) {
         return 0;
     }
-    const std::size_t high = std::size_t(total / 100);
-    const std::size_t low = std::size_t(total % 100);
+    const std::size_t high = std::size_t(total) / 100;
+    const std::size_t low = std::size_t(total) % 100;
     const std::size_t high_length = hundreds_numerals.length[high];
     if (high_length + below_hundred_numerals.length[low] != length) {
         return 0;
