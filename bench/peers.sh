@@ -4,7 +4,9 @@
 # hyperfine: for one numeral, and for 100,000 standard numerals handed over by xargs. Each peer prints
 # the same lines as quorbel. A peer that is not installed is skipped, and said so.
 # Usage: bench/peers.sh [path/to/quorbel]   (default: build/src/quorbel)
-# Peers, from Debian: python3-roman, libroman-perl, libtext-roman-perl; hyperfine itself.
+# Peers, from Debian: python3-roman, libroman-perl, libtext-roman-perl; hyperfine itself. In process
+# also the npm packages romans and roman-numerals, installed into a temporary folder when node and npm
+# are there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 quorbel=$(realpath "${1:-build/src/quorbel}")
@@ -52,7 +54,7 @@ cat "$work/many.md"
 # In process, per call: each peer's own reading and writing of 1994 in a loop, against quorbel's from
 # C++ (Google Benchmark, when build-bench is there) and from Python (when the module is built).
 echo
-echo "## In process, nanoseconds per call (read MCMXCIV, write 1994)"
+echo "## In process, nanoseconds per call (read MCMXCIV; write 1994, or 1 to 3999 in turn for C++ and npm)"
 echo
 echo "| reader and writer | read | write |"
 echo "|---|---|---|"
@@ -86,4 +88,32 @@ if perl -MRoman -e 1 2>/dev/null; then
 fi
 if perl -MText::Roman=roman2int -e 1 2>/dev/null; then
   echo "| Perl Text::Roman |$(perl_ns 'Text::Roman=roman2int,int2roman' 'roman2int("MCMXCIV")' 'int2roman(1994)')"
+fi
+if command -v node >/dev/null && command -v npm >/dev/null &&
+  npm install --no-save --no-audit --no-fund --prefix "$work/npm" romans roman-numerals >/dev/null 2>&1; then
+  # The readers read MCMXCIV as the others do; the writers take 1..3999 in turn, as quorbel's C++
+  # figure does, so that no call is folded away.
+  NODE_PATH="$work/npm/node_modules" node - <<'NODE'
+const romans = require('romans');
+const romanNumerals = require('roman-numerals');
+function ns(call) {
+  let best = Infinity;
+  for (let round = 0; round < 5; round++) {
+    const calls = 3999 * 500;
+    let sink = 0;
+    const start = process.hrtime.bigint();
+    for (let n = 0; n < calls; n++) {
+      const got = call(n % 3999 + 1);
+      sink += typeof got === 'string' ? got.length : got;
+    }
+    best = Math.min(best, Number(process.hrtime.bigint() - start) / calls);
+    if (sink === 0) throw new Error('nothing read');
+  }
+  return best.toFixed(1);
+}
+console.log(`| npm romans | ${ns(() => romans.deromanize('MCMXCIV'))} | ${ns((n) => romans.romanize(n))} |`);
+console.log(`| npm roman-numerals | ${ns(() => romanNumerals.toArabic('MCMXCIV'))} | ${ns((n) => romanNumerals.toRoman(n))} |`);
+NODE
+else
+  echo "skipped the npm peers: no node and npm, or no registry" >&2
 fi
