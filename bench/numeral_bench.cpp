@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <numeric>
 #include <random>
 #include <string>
 #include <string_view>
@@ -213,11 +214,28 @@ void strlen_by_length(benchmark::State& state)
     state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
 }
 
-void write_numerals(benchmark::State& state)
+// 1 to 3,999 in order, or in a fixed random order, so that no branch can learn the lengths.
+const std::vector<int>& numbers_to_write(bool shuffled)
 {
+    static const std::vector<int> in_order = [] {
+        std::vector<int> all(3999);
+        std::iota(all.begin(), all.end(), 1);
+        return all;
+    }();
+    static const std::vector<int> in_random_order = [] {
+        std::vector<int> all = in_order;
+        std::shuffle(all.begin(), all.end(), std::mt19937_64(1994));
+        return all;
+    }();
+    return shuffled ? in_random_order : in_order;
+}
+
+void write_numerals(benchmark::State& state, bool shuffled)
+{
+    const std::vector<int>& numbers = numbers_to_write(shuffled);
     char buffer[quorbel::max_numeral_bytes];
     for (auto _ : state) {
-        for (int number = 1; number <= 3999; ++number) {
+        for (const int number : numbers) {
             benchmark::DoNotOptimize(quorbel::to_roman(buffer, buffer + sizeof buffer, number).ptr);
             benchmark::ClobberMemory();
         }
@@ -225,11 +243,12 @@ void write_numerals(benchmark::State& state)
     state.SetItemsProcessed(std::int64_t(state.iterations()) * 3999);
 }
 
-void write_decimals(benchmark::State& state)
+void write_decimals(benchmark::State& state, bool shuffled)
 {
+    const std::vector<int>& numbers = numbers_to_write(shuffled);
     char buffer[16];
     for (auto _ : state) {
-        for (int number = 1; number <= 3999; ++number) {
+        for (const int number : numbers) {
             benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%d", number));
             benchmark::ClobberMemory();
         }
@@ -246,8 +265,10 @@ BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_bytewise, read_byte
 BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_read_numeral_lenient, read_lenient);
 BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_read_numeral_standard, read_standard);
 BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_read_numeral_vinculum, read_vinculum);
-BENCHMARK(write_numerals)->Name("to_roman_1_to_3999");
-BENCHMARK(write_decimals)->Name("snprintf_d_1_to_3999");
+BENCHMARK_CAPTURE(write_numerals, to_roman_1_to_3999, false);
+BENCHMARK_CAPTURE(write_decimals, snprintf_d_1_to_3999, false);
+BENCHMARK_CAPTURE(write_numerals, to_roman_1_to_3999_shuffled, true);
+BENCHMARK_CAPTURE(write_decimals, snprintf_d_1_to_3999_shuffled, true);
 BENCHMARK_CAPTURE(over_text, random_64MiB_numeral_value, random_text(), read_fast);
 BENCHMARK_CAPTURE(over_view, random_64MiB_read_numeral_view, random_text(), read_lenient);
 BENCHMARK_CAPTURE(over_text, random_64MiB_bytewise, random_text(), read_bytewise);

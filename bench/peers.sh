@@ -64,7 +64,7 @@ if [ -x "$bench_binary" ]; then
     "$bench_binary" --benchmark_filter="$1" --benchmark_format=csv 2>/dev/null |
       awk -F, -v calls="$2" 'NR > 1 { printf "%.1f", $3 / calls }'
   }
-  echo "| quorbel, C++ | $(ns_per '^over_text/MCMXCIV_numeral_value$' 1) | $(ns_per '^to_roman_1_to_3999$' 3999) |"
+  echo "| quorbel, C++ | $(ns_per '^over_text/MCMXCIV_numeral_value$' 1) | $(ns_per '^write_numerals/to_roman_1_to_3999$' 3999) |"
 fi
 if [ -d build/python/quorbel ] && $python -c 'import roman' 2>/dev/null; then
   PYTHONPATH=build/python $python - <<'PYTHON'

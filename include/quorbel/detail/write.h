@@ -47,20 +47,48 @@ constexpr std::size_t plain_length(std::int64_t number) noexcept
     return std::size_t{hundreds_numerals.length[number / 100]} + below_hundred_numerals.length[number % 100];
 }
 
-// The plain numeral of `number` (0 to 3,999) at run time: put together from two 8-byte pieces of the
-// tables, and copied out by four 4-byte stores that overlap where the numeral is shorter than 16, so
-// that no branch depends on its length: MCMXCIV (7 letters) as the 4 bytes from 0 (MCMX), from 3
-// twice and from 3 again (XCIV). Nothing past it is written.
+// The plain numeral of `number` (0 to 3,999) at run time, put together from two 8-byte pieces of the
+// tables and copied out by stores that overlap where the numeral is shorter, so that no branch depends
+// on more than its length's range. Nothing past it is written.
 inline char* write_plain_numeral(std::int64_t number, bool lower, char* out) noexcept
 {
-    const std::size_t h = std::size_t(number / 100);
-    const std::size_t l = std::size_t(number % 100);
+    const std::size_t h = std::size_t(number) / 100;
+    const std::size_t l = std::size_t(number) % 100;
     const std::size_t high_length = hundreds_numerals.length[h];
     const std::size_t length = high_length + below_hundred_numerals.length[l];
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // The numeral's 16 bytes as two words, the rest's letters shifted in behind the hundreds' in
+    // registers: MMMDCCC and LXXXVIII give MMMDCCCL in the first word and XXXVIII in the second. A
+    // shift by 64 would be undefined, so each goes in two steps (x >> 1 >> 63 is 0 for ASCII letters).
+    std::uint64_t hundreds = 0;
+    std::uint64_t rest = 0;
+    std::memcpy(&hundreds, hundreds_numerals.letters[lower][h], 8);
+    std::memcpy(&rest, below_hundred_numerals.letters[lower][l], 8);
+    const unsigned shift = unsigned(8 * high_length); // at most 56: 7 letters
+    const std::uint64_t first_word = hundreds | rest << shift;
+    const std::uint64_t second_word = rest >> 1 >> (63 - shift);
+    if (length >= 8) {
+        // The last 8 bytes are the 16 moved down by length - 8: MCMXCIV... for 8 to 15 letters.
+        const unsigned down = unsigned(8 * (length - 8));
+        const std::uint64_t last_word = first_word >> down | second_word << 1 << (63 - down);
+        std::memcpy(out, &first_word, 8);
+        std::memcpy(out + length - 8, &last_word, 8);
+    } else if (length >= 4) {
+        const auto first_four = static_cast<std::uint32_t>(first_word);
+        const auto last_four = static_cast<std::uint32_t>(first_word >> (8 * (length - 4)));
+        std::memcpy(out, &first_four, 4);
+        std::memcpy(out + length - 4, &last_four, 4);
+    } else if (length > 0) { // I, II, III, V, X, XX, C, ...: one byte at a time
+        out[0] = static_cast<char>(first_word);
+        out[length / 2] = static_cast<char>(first_word >> (8 * (length / 2)));
+        out[length - 1] = static_cast<char>(first_word >> (8 * (length - 1)));
+    }
+#else
     char letters[16]; // a hundreds' numeral has at most 7 letters: 7 + 8 fit
     std::memcpy(letters, hundreds_numerals.letters[lower][h], 8);
     std::memcpy(letters + high_length, below_hundred_numerals.letters[lower][l], 8);
     if (length >= 4) {
+        // Four 4-byte stores, the last three from min(length - 4, 4), min(length - 4, 8), length - 4.
         const std::size_t last = length - 4;
         const std::size_t second = last < 4 ? last : 4;
         const std::size_t third = last < 8 ? last : 8;
@@ -68,11 +96,12 @@ inline char* write_plain_numeral(std::int64_t number, bool lower, char* out) noe
         std::memcpy(out + second, letters + second, 4);
         std::memcpy(out + third, letters + third, 4);
         std::memcpy(out + last, letters + last, 4);
-    } else if (length > 0) { // I, II, III, V, X, XX, C, ...: one byte at a time
+    } else if (length > 0) {
         out[0] = letters[0];
         out[length / 2] = letters[length / 2];
         out[length - 1] = letters[length - 1];
     }
+#endif
     return out + length;
 }
 
