@@ -29,11 +29,10 @@ struct tables32 {
     __m256i letter, rest, fifties, opener, closer;
 };
 
-// Each letter's value as 50 * fifties + rest, added up in bytes: of every letter, and of the letters
-// that start a pair, which take twice their value back (IX = 1 + 10 - 2). Every byte of each adds at
-// most 20 a register, so the bytes are folded into 64-bit sums before 12 registers have been added.
+// What the letters add to the total, in bytes: the biased parts of letter_nibbles.h, each at most 22, so
+// that a byte can add up 11 of them before the bytes are folded into 64-bit sums.
 struct byte_sums32 {
-    __m256i rest, fifties, start_rest, start_fifties;
+    __m256i rest, fifties;
 };
 
 QUORBEL_AVX2_INLINE __m256i load_text(const char* at) noexcept
@@ -43,7 +42,8 @@ QUORBEL_AVX2_INLINE __m256i load_text(const char* at) noexcept
 
 // As add_letters of the SSSE3 kernel, on 32 bytes, into byte sums. vpalignr shifts within each
 // 128-bit lane, so the bytes before each lane come from a permutation: the previous register's high
-// lane under this one's low lane, and this one's low lane under its high lane.
+// lane under this one's low lane, and this one's low lane under its high lane. A letter that starts a
+// pair looks its part up in its own slot, which takes its value away: IX adds -1 + 10.
 QUORBEL_AVX2_INLINE __m256i add_letters(const tables32& t, __m256i bytes, __m256i next,
                                         __m256i& no_open_before, byte_sums32& sums) noexcept
 {
@@ -54,12 +54,10 @@ QUORBEL_AVX2_INLINE __m256i add_letters(const tables32& t, __m256i bytes, __m256
     const __m256i one_back = _mm256_alignr_epi8(no_open, before, 15);
     const __m256i two_back = _mm256_alignr_epi8(no_open, before, 14);
     const __m256i no_start = _mm256_or_si256(no_open, _mm256_andnot_si256(one_back, two_back));
-    const __m256i rest = _mm256_shuffle_epi8(t.rest, bytes);
-    const __m256i fifties = _mm256_shuffle_epi8(t.fifties, bytes);
-    sums.rest = _mm256_add_epi8(sums.rest, rest);
-    sums.fifties = _mm256_add_epi8(sums.fifties, fifties);
-    sums.start_rest = _mm256_add_epi8(sums.start_rest, _mm256_andnot_si256(no_start, rest));
-    sums.start_fifties = _mm256_add_epi8(sums.start_fifties, _mm256_andnot_si256(no_start, fifties));
+    const __m256i slots =
+        _mm256_xor_si256(bytes, _mm256_andnot_si256(no_start, _mm256_set1_epi8(start_slot_flip)));
+    sums.rest = _mm256_add_epi8(sums.rest, _mm256_shuffle_epi8(t.rest, slots));
+    sums.fifties = _mm256_add_epi8(sums.fifties, _mm256_shuffle_epi8(t.fifties, slots));
     no_open_before = no_open;
     return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(t.letter, bytes),
                              _mm256_or_si256(bytes, _mm256_set1_epi8(0x20)));
@@ -70,24 +68,22 @@ QUORBEL_AVX2_INLINE __m256i byte_sums(__m256i bytes) noexcept
     return _mm256_sad_epu8(bytes, _mm256_setzero_si256());
 }
 
-// The total of `sums`: what is left after the pairs' first letters have taken back twice their value.
-QUORBEL_AVX2 std::int64_t total_of(const byte_sums32& sums) noexcept
+// The total of `sums`, into which `blocks` blocks of 64 bytes have been added, each byte with its bias.
+QUORBEL_AVX2 std::int64_t total_of(const byte_sums32& sums, std::size_t blocks) noexcept
 {
-    const __m256i rest =
-        _mm256_sub_epi64(byte_sums(sums.rest), _mm256_slli_epi64(byte_sums(sums.start_rest), 1));
-    const __m256i fifties =
-        _mm256_sub_epi64(byte_sums(sums.fifties), _mm256_slli_epi64(byte_sums(sums.start_fifties), 1));
     alignas(32) std::int64_t parts[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(parts), rest);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(parts + 4), fifties);
-    return parts[0] + parts[1] + parts[2] + parts[3] + 50 * (parts[4] + parts[5] + parts[6] + parts[7]);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(parts), byte_sums(sums.rest));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(parts + 4), byte_sums(sums.fifties));
+    const auto biases = std::int64_t(64 * blocks);
+    return parts[0] + parts[1] + parts[2] + parts[3] - biases * rest_bias +
+           50 * (parts[4] + parts[5] + parts[6] + parts[7] - biases * fifties_bias);
 }
 
 constexpr std::size_t block_bytes = 64;
 
 QUORBEL_AVX2_INLINE tables32 load_tables() noexcept
 {
-    return {load(letter_table), load(rest_table), load(fifties_table), load(opener_table),
+    return {load(letter_table), load(biased_rest_table), load(biased_fifties_table), load(opener_table),
             load(closer_table)};
 }
 
@@ -99,8 +95,8 @@ QUORBEL_AVX2_INLINE unsigned opens_before_next(__m256i no_open_before) noexcept
     return (~no_open_bits & 2U) >> 1 | (~no_open_bits & 1U) << 1;
 }
 
-// Blocks a round: 12 registers, as many as the byte sums hold.
-constexpr std::size_t blocks_a_round = 6;
+// Blocks a round: 10 registers, as many as the byte sums hold.
+constexpr std::size_t blocks_a_round = 5;
 
 QUORBEL_AVX2 numeral_reading read_lenient_avx2(const char* text, std::size_t length) noexcept
 {
@@ -116,7 +112,7 @@ QUORBEL_AVX2 numeral_reading read_lenient_avx2(const char* text, std::size_t len
     while (length - at > block_bytes) {
         const std::size_t blocks = std::min(blocks_a_round, (length - at - 1) / block_bytes);
         const __m256i zero = _mm256_setzero_si256();
-        byte_sums32 sums = {zero, zero, zero, zero};
+        byte_sums32 sums = {zero, zero};
         __m256i letters = _mm256_set1_epi8(-1);
         for (std::size_t done = 0; done < blocks; ++done, at += block_bytes) {
             _mm_prefetch(text + at + 2048, _MM_HINT_T0);
@@ -130,7 +126,7 @@ QUORBEL_AVX2 numeral_reading read_lenient_avx2(const char* text, std::size_t len
         if (_mm256_movemask_epi8(letters) != -1) {
             return refuse_at_first_non_letter(text, length);
         }
-        total += total_of(sums);
+        total += total_of(sums, blocks);
     }
     return finish_lenient_ssse3(text, length, at, opens_before_next(no_open_before), total);
 }
@@ -241,7 +237,7 @@ __attribute__((no_sanitize("address"))) QUORBEL_AVX2 std::int64_t long_total_avx
         reinterpret_cast<const __m256i*>(zeros_then_ones.bytes + block_bytes - (end - at));
     __m256i cleared[2] = {_mm256_loadu_si256(before_end), _mm256_loadu_si256(before_end + 1)};
     for (;;) {
-        byte_sums32 sums = {zero, zero, zero, zero};
+        byte_sums32 sums = {zero, zero};
         __m256i letters = _mm256_set1_epi8(-1);
         std::size_t blocks = 0;
         std::uint64_t terminator = 0;
@@ -274,7 +270,7 @@ __attribute__((no_sanitize("address"))) QUORBEL_AVX2 std::int64_t long_total_avx
         if (_mm256_movemask_epi8(letters) != -1) {
             return no_total;
         }
-        total += total_of(sums);
+        total += total_of(sums, blocks);
         if (terminator != 0) {
             // The block with the terminator: from `end` on when it is the first.
             const std::size_t length = at + std::size_t(__builtin_ctzll(terminator));

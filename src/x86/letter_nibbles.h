@@ -73,9 +73,53 @@ inline constexpr nibble_table value_high_table =
     by_low_bits([](const letter_facts& f) { return f.value / 256; });
 inline constexpr nibble_table opener_table = by_low_bits([](const letter_facts& f) { return f.opens; });
 inline constexpr nibble_table closer_table = by_low_bits([](const letter_facts& f) { return f.closes; });
-// A letter's value as 50 * fifties + rest: both at most 20, so that a byte can add up 12 of them.
-inline constexpr nibble_table rest_table = by_low_bits([](const letter_facts& f) { return f.value % 50; });
-inline constexpr nibble_table fifties_table = by_low_bits([](const letter_facts& f) { return f.value / 50; });
+// For the AVX2 kernel's byte sums: what each letter adds to the total, as rest + 50 * fifties, looked up
+// by its low four bits, and for a letter that starts a pair (I, X, C) by those bits with bit 1 flipped,
+// a slot that no letter has (I 9 to B, X 8 to A, C 3 to 1), which holds the value taken away. Each part
+// carries a bias that keeps it from 0 up: rest from -10 to 10, fifties from -2 (C taken away) to 20
+// (M). Every other slot, 0 among them (a cleared byte), holds the bias alone, worth nothing.
+constexpr int start_slot_flip = 0x02;
+constexpr int rest_bias = 10;
+constexpr int fifties_bias = 2;
+constexpr int rest_of(int value) noexcept
+{
+    return value > -50 && value < 50 ? value : 0;
+}
+
+template <typename Part> constexpr nibble_table signed_parts(Part part, int bias) noexcept
+{
+    nibble_table entries{};
+    for (char& entry : entries) {
+        entry = static_cast<char>(bias);
+    }
+    for (const letter_facts& facts : all_letter_facts) {
+        entries[std::size_t(facts.letter & 0x0F)] = static_cast<char>(part(facts.value) + bias);
+        if (facts.opens != 0) {
+            entries[std::size_t((facts.letter & 0x0F) ^ start_slot_flip)] =
+                static_cast<char>(part(-facts.value) + bias);
+        }
+    }
+    return entries;
+}
+inline constexpr nibble_table biased_rest_table =
+    signed_parts([](int value) { return rest_of(value); }, rest_bias);
+inline constexpr nibble_table biased_fifties_table =
+    signed_parts([](int value) { return (value - rest_of(value)) / 50; }, fifties_bias);
+
+constexpr bool start_slots_are_free() noexcept
+{
+    unsigned letters = 0;
+    for (const letter_facts& facts : all_letter_facts) {
+        letters |= 1U << (facts.letter & 0x0F);
+    }
+    for (const letter_facts& facts : all_letter_facts) {
+        if (facts.opens != 0 && (letters & 1U << ((facts.letter & 0x0F) ^ start_slot_flip)) != 0) {
+            return false;
+        }
+    }
+    return (letters & 1U) == 0;
+}
+static_assert(start_slots_are_free());
 // What a pair's first letter takes back from the sum of the two: twice its value (CM is 1000 + 100 - 200).
 inline constexpr nibble_table discount_table =
     by_low_bits([](const letter_facts& f) { return f.opens != 0 ? 2 * f.value : 0; });
