@@ -40,7 +40,8 @@ QUORBEL_AVX2_INLINE __m256i load_text(const char* at) noexcept
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
 }
 
-// As add_letters of the SSSE3 kernel, on 32 bytes, into byte sums. vpalignr shifts within each
+// As add_letters of the SSSE3 kernel, on 32 bytes, into byte sums, but returning what tells the
+// letters apart (see all_letters). vpalignr shifts within each
 // 128-bit lane, so the bytes before each lane come from a permutation: the previous register's high
 // lane under this one's low lane, and this one's low lane under its high lane. A letter that starts a
 // pair looks its part up in its own slot, which takes its value away: IX adds -1 + 10.
@@ -59,8 +60,14 @@ QUORBEL_AVX2_INLINE __m256i add_letters(const tables32& t, __m256i bytes, __m256
     sums.rest = _mm256_add_epi8(sums.rest, _mm256_shuffle_epi8(t.rest, slots));
     sums.fifties = _mm256_add_epi8(sums.fifties, _mm256_shuffle_epi8(t.fifties, slots));
     no_open_before = no_open;
-    return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(t.letter, bytes),
-                             _mm256_or_si256(bytes, _mm256_set1_epi8(0x20)));
+    return _mm256_xor_si256(_mm256_shuffle_epi8(t.letter, bytes), bytes);
+}
+
+// Whether every byte that add_letters has been given is a letter, from the or of what it returned: a
+// letter leaves 0 or its case bit, 0x20; any other byte leaves another bit (see letter_or_never_table).
+QUORBEL_AVX2_INLINE bool all_letters(__m256i misses) noexcept
+{
+    return _mm256_testz_si256(misses, _mm256_set1_epi8(static_cast<char>(~0x20))) != 0;
 }
 
 QUORBEL_AVX2_INLINE __m256i byte_sums(__m256i bytes) noexcept
@@ -83,8 +90,8 @@ constexpr std::size_t block_bytes = 64;
 
 QUORBEL_AVX2_INLINE tables32 load_tables() noexcept
 {
-    return {load(letter_table), load(biased_rest_table), load(biased_fifties_table), load(opener_table),
-            load(closer_table)};
+    return {load(letter_or_never_table), load(biased_rest_table), load(biased_fifties_table),
+            load(opener_table), load(closer_table)};
 }
 
 // What the bytes before the next block leave for it: bits 0 and 1 of finish_lenient_ssse3's
@@ -113,17 +120,17 @@ QUORBEL_AVX2 numeral_reading read_lenient_avx2(const char* text, std::size_t len
         const std::size_t blocks = std::min(blocks_a_round, (length - at - 1) / block_bytes);
         const __m256i zero = _mm256_setzero_si256();
         byte_sums32 sums = {zero, zero};
-        __m256i letters = _mm256_set1_epi8(-1);
+        __m256i misses = zero;
         for (std::size_t done = 0; done < blocks; ++done, at += block_bytes) {
             _mm_prefetch(text + at + 2048, _MM_HINT_T0);
             // In this order: each carries no_open_before on to the next.
             const char* const block = text + at;
-            letters = _mm256_and_si256(
-                letters, add_letters(t, load_text(block), load_text(block + 1), no_open_before, sums));
-            letters = _mm256_and_si256(
-                letters, add_letters(t, load_text(block + 32), load_text(block + 33), no_open_before, sums));
+            misses = _mm256_or_si256(
+                misses, add_letters(t, load_text(block), load_text(block + 1), no_open_before, sums));
+            misses = _mm256_or_si256(
+                misses, add_letters(t, load_text(block + 32), load_text(block + 33), no_open_before, sums));
         }
-        if (_mm256_movemask_epi8(letters) != -1) {
+        if (!all_letters(misses)) {
             return refuse_at_first_non_letter(text, length);
         }
         total += total_of(sums, blocks);
@@ -238,7 +245,7 @@ __attribute__((no_sanitize("address"))) QUORBEL_AVX2 std::int64_t long_total_avx
     __m256i cleared[2] = {_mm256_loadu_si256(before_end), _mm256_loadu_si256(before_end + 1)};
     for (;;) {
         byte_sums32 sums = {zero, zero};
-        __m256i letters = _mm256_set1_epi8(-1);
+        __m256i misses = zero;
         std::size_t blocks = 0;
         std::uint64_t terminator = 0;
         for (; blocks < blocks_a_round; ++blocks, at += block_bytes) {
@@ -257,17 +264,15 @@ __attribute__((no_sanitize("address"))) QUORBEL_AVX2 std::int64_t long_total_avx
                 break;
             }
             const __m256i kept[2] = {_mm256_and_si256(low, cleared[0]), _mm256_and_si256(high, cleared[1])};
-            letters = _mm256_and_si256(
-                letters,
-                _mm256_or_si256(_mm256_xor_si256(cleared[0], _mm256_set1_epi8(-1)),
-                                add_letters(t, kept[0], load_text(block + 1), no_open_before, sums)));
-            letters = _mm256_and_si256(
-                letters,
-                _mm256_or_si256(_mm256_xor_si256(cleared[1], _mm256_set1_epi8(-1)),
-                                add_letters(t, kept[1], load_text(block + 33), no_open_before, sums)));
+            misses = _mm256_or_si256(
+                misses, _mm256_and_si256(
+                            cleared[0], add_letters(t, kept[0], load_text(block + 1), no_open_before, sums)));
+            misses = _mm256_or_si256(
+                misses, _mm256_and_si256(cleared[1], add_letters(t, kept[1], load_text(block + 33),
+                                                                 no_open_before, sums)));
             cleared[0] = cleared[1] = _mm256_set1_epi8(-1);
         }
-        if (_mm256_movemask_epi8(letters) != -1) {
+        if (!all_letters(misses)) {
             return no_total;
         }
         total += total_of(sums, blocks);

@@ -67,6 +67,15 @@ template <typename Field> constexpr nibble_table by_low_bits(Field field) noexce
 }
 
 inline constexpr nibble_table letter_table = by_low_bits([](const letter_facts& f) { return f.letter; });
+// As letter_table, with 0x80 where no letter is: a byte xor its entry is 0 or 0x20 exactly for a letter.
+// pshufb gives 0 for a byte from 0x80 up, which then keeps its own top bit.
+inline constexpr nibble_table letter_or_never_table = [] {
+    nibble_table entries = letter_table;
+    for (char& entry : entries) {
+        entry = entry == 0 ? static_cast<char>(0x80) : entry;
+    }
+    return entries;
+}();
 inline constexpr nibble_table value_low_table =
     by_low_bits([](const letter_facts& f) { return f.value % 256; });
 inline constexpr nibble_table value_high_table =
