@@ -263,8 +263,10 @@ TEST_P(FindAlong, AgreesWithAPlainLoopOverWordsOfProse)
 // block's end or in a word: what the carry between blocks and the walk back to a run's start see.
 TEST_P(FindAlong, RunsLongerThanABlock)
 {
-    for (const std::size_t run : {15, 16, 17, 63, 64, 65, 127, 128, 150}) {
-        for (const std::size_t before : {0, 1, 15, 16, 47, 63}) {
+    const std::size_t runs[] = {15, 16, 17, 63, 64, 65, 127, 128, 150};
+    const std::size_t blanks_before[] = {0, 1, 15, 16, 47, 63};
+    for (const std::size_t run : runs) {
+        for (const std::size_t before : blanks_before) {
             for (const std::string_view after : {"", " ", "e", " XIV", "\xCC\x85 I"}) {
                 const std::string text =
                     std::string(before, ' ') + std::string(run, 'M') + std::string(after);
@@ -287,7 +289,8 @@ TEST_P(FindAlong, RunsLongerThanABlock)
 // A range takes its numerals a batch at a time: none is lost or repeated where one batch ends.
 TEST_P(FindAlong, EveryNumeralOnceAcrossBatches)
 {
-    for (const std::size_t numerals : {0, 1, 15, 16, 17, 31, 32, 33, 100}) {
+    const std::size_t counts[] = {0, 1, 15, 16, 17, 31, 32, 33, 100};
+    for (const std::size_t numerals : counts) {
         std::string text;
         for (std::size_t n = 0; n < numerals; ++n) {
             text += quorbel_test::to_roman(int(n) + 1) + (n % 3 == 0 ? ", and " : " ");
