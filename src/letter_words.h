@@ -90,9 +90,9 @@ find_by_blocks(const char* text, std::size_t length, std::size_t from, const fin
         std::size_t ends_listed = 0;
         for (; at < length && ends_listed < enough_listed; at += block_bytes) {
             word_masks masks{};
-            // Ahead of the hardware's own prefetch, which stops at page boundaries.
-            __builtin_prefetch(
-                reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(text + at) + 2048));
+            // Ahead of the hardware's own prefetch, which stops at page boundaries; inside the text.
+            constexpr std::size_t prefetch_ahead = 2048;
+            __builtin_prefetch(text + (length - at > prefetch_ahead ? at + prefetch_ahead : at));
             if (length - at >= block_bytes) {
                 masks = classify(text + at, std::bool_constant<with_overlines>{});
             } else {

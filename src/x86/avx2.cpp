@@ -157,7 +157,7 @@ QUORBEL_AVX2_INLINE word_masks classify_words(const char* block, __m256i low_kin
 {
     word_masks masks{0, 0, 0};
     for (unsigned half = 0; half < 2; ++half) {
-        const __m256i bytes = load_text(block + 32 * half);
+        const __m256i bytes = load_text(block + std::size_t{32} * half);
         const __m256i high_halves = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), _mm256_set1_epi8(0x0F));
         const __m256i kinds = _mm256_and_si256(_mm256_shuffle_epi8(low_kinds, bytes),
                                                _mm256_shuffle_epi8(high_kinds, high_halves));

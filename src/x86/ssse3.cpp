@@ -104,7 +104,8 @@ QUORBEL_SSSE3_INLINE word_masks classify_words(const char* block, __m128i low_ki
 {
     word_masks masks{0, 0, 0};
     for (unsigned part = 0; part < 4; ++part) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * part));
+        const __m128i bytes =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + std::size_t{16} * part));
         const __m128i high_halves = _mm_and_si128(_mm_srli_epi16(bytes, 4), _mm_set1_epi8(0x0F));
         const __m128i kinds =
             _mm_and_si128(_mm_shuffle_epi8(low_kinds, bytes), _mm_shuffle_epi8(high_kinds, high_halves));
