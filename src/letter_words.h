@@ -32,11 +32,14 @@ template <bool with_overlines, typename StandardEndingAt>
                                                               StandardEndingAt standard_ending_at) noexcept
 {
     found_numeral numeral{end, 0, 0};
-    if (options.how == reading::standard && end >= 16 && !std::is_same_v<StandardEndingAt, std::nullptr_t>) {
-        if constexpr (!std::is_same_v<StandardEndingAt, std::nullptr_t>) {
+    bool read = false;
+    if constexpr (!std::is_same_v<StandardEndingAt, std::nullptr_t>) {
+        if (options.how == reading::standard && end >= 16) {
             numeral = standard_ending_at(text, end);
+            read = true;
         }
-    } else {
+    }
+    if (!read) {
         std::size_t start = end;
         while (start > 0 &&
                (with_overlines ? is_run_byte(text[start - 1]) : letter_index(text[start - 1]) != no_letter)) {
