@@ -39,6 +39,15 @@ static_assert([] {
 }());
 static_assert(quorbel::find_numeral("Louis XIV's").offset == 6 &&
               quorbel::find_numeral("Louis XIV's").value == 14);
+// More numerals than a range takes in one call: 20 times I, then MIX.
+static_assert([] {
+    std::int64_t sum = 0;
+    for (const quorbel::found_numeral found :
+         quorbel::numerals_in("I I I I I I I I I I I I I I I I I I I I MIX")) {
+        sum += found.value;
+    }
+    return sum;
+}() == 20 + 1009);
 
 TEST(FromRoman, TakesTheLongestStandardStartOfEveryShortText)
 {
