@@ -110,8 +110,7 @@ template <typename Part> constexpr nibble_table signed_parts(Part part, int bias
     }
     return entries;
 }
-inline constexpr nibble_table biased_rest_table =
-    signed_parts([](int value) { return rest_of(value); }, rest_bias);
+inline constexpr nibble_table biased_rest_table = signed_parts(rest_of, rest_bias);
 inline constexpr nibble_table biased_fifties_table =
     signed_parts([](int value) { return (value - rest_of(value)) / 50; }, fifties_bias);
 

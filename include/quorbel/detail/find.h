@@ -45,7 +45,8 @@ constexpr bool is_wanted_word(std::string_view word, const find_options& options
 }
 
 // The numerals that find_numeral finds from `from` (before `length`) on, one after another, into
-// `found`: as many as there are, up to `capacity`. At run time a block at a time.
+// `found`: as many as there are, up to `capacity`; nothing is written past them. At run time a block
+// at a time.
 QUORBEL_API std::size_t find_numerals(const char* text, std::size_t length, std::size_t from,
                                       find_options options, found_numeral* found,
                                       std::size_t capacity) noexcept;
@@ -102,9 +103,9 @@ namespace quorbel {
 
 constexpr found_numeral find_numeral(std::string_view text, std::size_t from, find_options options) noexcept
 {
-    found_numeral found{text.size(), 0, 0};
-    return detail::find_numerals_in(text, from, options, &found, 1) == 1 ? found
-                                                                         : found_numeral{text.size(), 0, 0};
+    found_numeral found{text.size(), 0, 0}; // left as it is when there is none
+    detail::find_numerals_in(text, from, options, &found, 1);
+    return found;
 }
 
 // The numerals of a text one after another; its end is the first not found. An iterator holds the
