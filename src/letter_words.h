@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 
 #include <quorbel/quorbel.h>
@@ -25,34 +26,35 @@ struct word_masks {
 // The numeral that ends at `end`, one past a run that begins at a word start, when it is one that
 // `options` asks for; else a value of 0 (every numeral is worth at least 1). The run is found going
 // back from its end. `standard_ending_at`, unless it is nullptr, reads the standard numeral that ends
-// at `end` from 16 on, in the kernel's own way.
-template <bool with_overlines, typename StandardEndingAt>
+// at `end` from 16 on, in the kernel's own way. `any_standard` says that `options` ask for every
+// standard numeral, which spares the loop over the ends the options' tests.
+template <bool with_overlines, bool any_standard, typename StandardEndingAt>
 [[gnu::always_inline]] inline found_numeral numeral_ending_at(const char* text, std::size_t end,
                                                               const find_options& options,
                                                               StandardEndingAt standard_ending_at) noexcept
 {
-    found_numeral numeral{end, 0, 0};
-    bool read = false;
     if constexpr (!std::is_same_v<StandardEndingAt, std::nullptr_t>) {
-        if (options.how == reading::standard && end >= 16) {
-            numeral = standard_ending_at(text, end);
-            read = true;
+        if (any_standard || options.how == reading::standard) {
+            if (end >= 16) {
+                const found_numeral numeral = standard_ending_at(text, end);
+                if (any_standard || (!options.capitals_only && !options.skip_single_letters) ||
+                    is_wanted_word({text + numeral.offset, numeral.length}, options)) {
+                    return numeral;
+                }
+                return {end, 0, 0};
+            }
         }
     }
-    if (!read) {
-        std::size_t start = end;
-        while (start > 0 &&
-               (with_overlines ? is_run_byte(text[start - 1]) : letter_index(text[start - 1]) != no_letter)) {
-            --start;
-        }
-        const numeral_reading reading = read_numeral({text + start, end - start}, options.how);
-        numeral = {start, end - start, reading ? reading.value : 0};
+    std::size_t start = end;
+    while (start > 0 &&
+           (with_overlines ? is_run_byte(text[start - 1]) : letter_index(text[start - 1]) != no_letter)) {
+        --start;
     }
-    if ((options.capitals_only || options.skip_single_letters) &&
-        !is_wanted_word({text + numeral.offset, numeral.length}, options)) {
-        numeral.value = 0;
-    }
-    return numeral;
+    const std::string_view run{text + start, end - start};
+    const numeral_reading reading = read_numeral(run, any_standard ? reading::standard : options.how);
+    const bool wanted = any_standard || (!options.capitals_only && !options.skip_single_letters) ||
+                        is_wanted_word(run, options);
+    return {start, run.size(), reading && wanted ? reading.value : 0};
 }
 
 // find_numerals along a kernel's `classify` and `standard_ending_at`. `classify(block, with_overlines)`
@@ -73,62 +75,85 @@ template <bool with_overlines, typename StandardEndingAt>
 // going back from an end over run bytes stops just before the run's start.
 //
 // The ends of a stretch of blocks are listed first and read after, so that no branch of the scan
-// depends on how many words a block holds: such a branch would mispredict at nearly every word.
-template <bool with_overlines, typename Classify, typename StandardEndingAt>
+// depends on how many words a block holds: such a branch would mispredict at nearly every word. The
+// scan keeps each block that holds an end, with one store whether it does or not; its ends are then
+// taken apart, and at last read.
+template <bool with_overlines, bool any_standard, typename Classify, typename StandardEndingAt>
 [[gnu::always_inline]] inline std::size_t
 find_by_blocks(const char* text, std::size_t length, std::size_t from, const find_options& options,
                found_numeral* found, std::size_t capacity, Classify classify,
                StandardEndingAt standard_ending_at) noexcept
 {
     constexpr std::size_t block_bytes = 64;
-    // Ends listed before they are read: at most listed_at_most - 1, and then a block's, at most 32.
-    constexpr std::size_t listed_at_most = 32;
-    std::size_t listed[listed_at_most + block_bytes / 2];
+    // Ends listed before they are read: at most listed_at_most - 1, and then a block's, at most 32;
+    // one more for a run that goes on to the end of the text.
+    constexpr std::size_t listed_at_most = 16;
+    constexpr std::size_t room = listed_at_most + block_bytes / 2 + 1;
+    std::uint64_t ends_in[room];
+    std::size_t block_at[room];
+    std::size_t listed[room + 1]; // and one written past the last end
     const std::size_t enough_listed = capacity < listed_at_most ? capacity : listed_at_most;
     std::size_t count = 0;
     std::uint64_t word_before = from > 0 && is_word_byte(text[from - 1]) ? 1 : 0;
     std::uint64_t carry = 0;
     std::size_t at = from;
+    std::size_t blocks_kept = 0;
+    std::size_t ends_listed = 0;
+    const auto keep_ends = [&](const word_masks& masks, std::size_t block) {
+        const std::uint64_t starts = masks.letters & ~(masks.word << 1 | word_before);
+        const std::uint64_t partial = masks.run + starts;
+        const std::uint64_t sum = partial + carry;
+        carry = (partial < masks.run || sum < partial) ? 1 : 0;
+        word_before = masks.word >> 63;
+        const std::uint64_t ends = sum & ~masks.word; // a run's bytes are word bytes: past the run
+        ends_in[blocks_kept] = ends;
+        block_at[blocks_kept] = block;
+        blocks_kept += ends != 0 ? 1 : 0;
+        ends_listed += unsigned(__builtin_popcountll(ends));
+    };
     while (at < length || carry != 0) {
-        std::size_t ends_listed = 0;
-        for (; at < length && ends_listed < enough_listed; at += block_bytes) {
-            word_masks masks{};
-            // Ahead of the hardware's own prefetch, which stops at page boundaries; inside the text.
+        blocks_kept = 0;
+        ends_listed = 0;
+        for (; length - at >= block_bytes && ends_listed < enough_listed; at += block_bytes) {
+            // Ahead of the hardware's own prefetch, which stops at page boundaries. A prefetch never
+            // faults, so it may go past the text: its address is reckoned as a number.
             constexpr std::size_t prefetch_ahead = 2048;
-            __builtin_prefetch(text + (length - at > prefetch_ahead ? at + prefetch_ahead : at));
-            if (length - at >= block_bytes) {
-                masks = classify(text + at, std::bool_constant<with_overlines>{});
-            } else {
-                // Zero bytes past the text belong to no run and no word: a run at its end ends there.
-                char last[block_bytes] = {};
-                std::memcpy(last, text + at, length - at);
-                masks = classify(last, std::bool_constant<with_overlines>{});
-            }
-            const std::uint64_t starts = masks.letters & ~(masks.word << 1 | word_before);
-            const std::uint64_t partial = masks.run + starts;
-            const std::uint64_t sum = partial + carry;
-            carry = (partial < masks.run || sum < partial) ? 1 : 0;
-            word_before = masks.word >> 63;
-            std::uint64_t ends = sum & ~masks.word; // a run's bytes are word bytes: past the run
-            const std::size_t in_block = std::size_t(__builtin_popcountll(ends));
-            // The first two ends are written whether the block has them or not; more are rare.
-            listed[ends_listed] = at + unsigned(__builtin_ctzll(ends | std::uint64_t{1} << 63));
+            __builtin_prefetch(
+                reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(text + at) + prefetch_ahead));
+            keep_ends(classify(text + at, std::bool_constant<with_overlines>{}), at);
+        }
+        if (at < length && ends_listed < enough_listed) {
+            // Zero bytes past the text belong to no run and no word: a run at its end ends there.
+            char last[block_bytes] = {};
+            std::memcpy(last, text + at, length - at);
+            keep_ends(classify(last, std::bool_constant<with_overlines>{}), at);
+            at = length;
+        }
+        if (at >= length && carry != 0) {
+            ends_in[blocks_kept] = 1; // a run that goes on to the end of the text
+            block_at[blocks_kept] = length;
+            ++blocks_kept;
+            carry = 0;
+        }
+        // A block's first two ends are written whether it has two or not; more are rare.
+        ends_listed = 0;
+        for (std::size_t kept = 0; kept < blocks_kept; ++kept) {
+            std::uint64_t ends = ends_in[kept];
+            const std::size_t in_block = unsigned(__builtin_popcountll(ends));
+            listed[ends_listed] = block_at[kept] + unsigned(__builtin_ctzll(ends));
             ends &= ends - 1;
-            listed[ends_listed + 1] = at + unsigned(__builtin_ctzll(ends | std::uint64_t{1} << 63));
+            listed[ends_listed + 1] =
+                block_at[kept] + unsigned(__builtin_ctzll(ends | std::uint64_t{1} << 63));
             ends &= ends - 1;
             for (std::size_t more = 2; more < in_block; ++more) {
-                listed[ends_listed + more] = at + unsigned(__builtin_ctzll(ends));
+                listed[ends_listed + more] = block_at[kept] + unsigned(__builtin_ctzll(ends));
                 ends &= ends - 1;
             }
             ends_listed += in_block;
         }
-        if (at >= length && carry != 0) {
-            listed[ends_listed++] = length; // a run that goes on to the end of the text
-            carry = 0;
-        }
         for (std::size_t n = 0; n < ends_listed; ++n) {
             const found_numeral numeral =
-                numeral_ending_at<with_overlines>(text, listed[n], options, standard_ending_at);
+                numeral_ending_at<with_overlines, any_standard>(text, listed[n], options, standard_ending_at);
             if (numeral.value != 0) {
                 found[count++] = numeral;
                 if (count == capacity) {
@@ -140,16 +165,22 @@ find_by_blocks(const char* text, std::size_t length, std::size_t from, const fin
     return count;
 }
 
-template <typename Classify, typename StandardValue>
+template <typename Classify, typename StandardEndingAt>
 [[gnu::always_inline]] inline std::size_t
 find_numerals_by_blocks(const char* text, std::size_t length, std::size_t from, const find_options& options,
                         found_numeral* found, std::size_t capacity, Classify classify,
-                        StandardValue standard_value) noexcept
+                        StandardEndingAt standard_ending_at) noexcept
 {
-    return options.how == reading::vinculum
-               ? find_by_blocks<true>(text, length, from, options, found, capacity, classify, standard_value)
-               : find_by_blocks<false>(text, length, from, options, found, capacity, classify,
-                                       standard_value);
+    if (options.how == reading::vinculum) {
+        return find_by_blocks<true, false>(text, length, from, options, found, capacity, classify,
+                                           standard_ending_at);
+    }
+    if (options.how == reading::standard && !options.capitals_only && !options.skip_single_letters) {
+        return find_by_blocks<false, true>(text, length, from, options, found, capacity, classify,
+                                           standard_ending_at);
+    }
+    return find_by_blocks<false, false>(text, length, from, options, found, capacity, classify,
+                                        standard_ending_at);
 }
 
 } // namespace quorbel::detail
