@@ -135,51 +135,102 @@ QUORBEL_SSSE3_INLINE __m128i load_last(const char* text, std::size_t length, std
     return _mm_shuffle_epi8(ending, from_table(slide_indexes + 16 - rest));
 }
 
+// A total of the letters in `letters`, zero elsewhere, that is the value of a standard numeral, or 0
+// when the total is out of range. Any total will do for letters that are no standard numeral: the
+// callers compare them with the numeral of the total, which then differs. In a standard numeral every
+// letter followed by a larger one starts a pair (IX, XC, CM), so a pair is taken wherever a letter is
+// followed by one it can pair with. Such a letter looks up its start slot (see biased_rest_table),
+// which holds its value taken away: for XIV, 10 + (-1) + 5.
+QUORBEL_SSSE3_INLINE unsigned standard_total(__m128i letters) noexcept
+{
+    const __m128i pairs = _mm_and_si128(_mm_shuffle_epi8(load(opener_table), letters),
+                                        _mm_shuffle_epi8(load(closer_table), _mm_srli_si128(letters, 1)));
+    const __m128i slots = _mm_xor_si128(letters, _mm_min_epu8(pairs, _mm_set1_epi8(start_slot_flip)));
+    const __m128i rests = byte_sums(_mm_shuffle_epi8(load(biased_rest_table), slots));
+    const __m128i fifties = byte_sums(_mm_shuffle_epi8(load(biased_fifties_table), slots));
+    const __m128i halves = _mm_add_epi64(rests, _mm_mullo_epi16(fifties, _mm_set1_epi16(50)));
+    std::int64_t sum = 0;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&sum),
+                     _mm_add_epi64(halves, _mm_unpackhi_epi64(halves, halves)));
+    // Each of the 16 lanes, a zero byte's too, holds both biases.
+    const std::int64_t total = sum - 16 * (rest_bias + 50 * fifties_bias);
+    return total >= 1 && total <= 3999 ? unsigned(total) : 0;
+}
+
 // The value of the standard numeral in `kept`, which holds `length` (1 to 15) bytes and zeros above
-// them, or 0 when they are none. A text is standard exactly when it is the standard numeral of its
-// lenient total, so this reads the total and puts that numeral beside the text: the hundreds' letters
+// them, or 0 when they are none: the numeral of their total is put beside them, the hundreds' letters
 // first, then the rest's moved behind them by pshufb.
 QUORBEL_SSSE3_INLINE std::int64_t standard_value(__m128i kept, std::size_t length) noexcept
 {
-    const tables16 t = load_tables();
-    sums16 sums = {_mm_setzero_si128(), _mm_setzero_si128()};
-    __m128i no_open_before = _mm_set1_epi8(-1);
-    add_letters(t, kept, _mm_srli_si128(kept, 1), no_open_before, sums);
-    const std::int64_t total = total_of(sums);
-    if (total < 1 || total > 3999) {
-        return 0;
-    }
-    const std::size_t high = std::size_t(total) / 100;
-    const std::size_t low = std::size_t(total) % 100;
+    const unsigned total = standard_total(kept);
+    const unsigned high = total / 100;
+    const unsigned low = total % 100;
     const std::size_t high_length = hundreds_numerals.length[high];
-    if (high_length + below_hundred_numerals.length[low] != length) {
-        return 0;
-    }
     const __m128i numeral = _mm_or_si128(
         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(hundreds_numerals.letters[0][high])),
         _mm_shuffle_epi8(
             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(below_hundred_numerals.letters[0][low])),
             from_table(raise_indexes + 16 - high_length)));
     // A byte equal to a capital but for bit 5 is that letter in either case: no letter check first.
+    // A blank or a zero byte then equals what lies past a shorter numeral: the lengths tell them apart.
     const __m128i capitals_of_text = _mm_and_si128(kept, _mm_set1_epi8(~0x20));
-    return _mm_movemask_epi8(_mm_cmpeq_epi8(numeral, capitals_of_text)) == 0xFFFF ? total : 0;
+    const bool same = _mm_movemask_epi8(_mm_cmpeq_epi8(numeral, capitals_of_text)) == 0xFFFF &&
+                      high_length + below_hundred_numerals.length[low] == length;
+    return same ? total : 0;
 }
 
+// The numerals of each place in capitals, as place_numerals holds them, in the top lanes of 16 bytes
+// with zeros below.
+struct numerals_at_top {
+    alignas(16) char letters[100][16];
+};
+
+constexpr numerals_at_top at_top(const place_numerals& place) noexcept
+{
+    numerals_at_top table{};
+    for (std::size_t n = 0; n < 100; ++n) {
+        const std::size_t length = place.length[n];
+        for (std::size_t at = 0; at < length; ++at) {
+            table.letters[n][16 - length + at] = place.letters[0][n][at];
+        }
+    }
+    return table;
+}
+inline constexpr numerals_at_top hundreds_at_top = at_top(hundreds_numerals);
+inline constexpr numerals_at_top below_hundred_at_top = at_top(below_hundred_numerals);
+
 // The standard numeral made of the letters that end at `end`, from 16 bytes into a text on: its
-// value is 0 when they are none. The 16 bytes that end there are loaded, and the letters at their top
-// moved down, as load_last moves them.
+// value is 0 when they are none. The 16 bytes that end there are loaded, and everything below the
+// last byte that is no letter cleared: the letters stay in the top lanes, where the numeral of their
+// total is put together to be compared with them. No branch depends on the letters, so that the reads
+// of many numerals overlap.
 QUORBEL_SSSE3_INLINE found_numeral standard_ending_at(const char* text, std::size_t end) noexcept
 {
     const __m128i ending = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + end - 16));
-    const __m128i letters = _mm_cmpeq_epi8(_mm_shuffle_epi8(load(letter_table), ending),
-                                           _mm_or_si128(ending, _mm_set1_epi8(0x20)));
-    const unsigned others = ~unsigned(_mm_movemask_epi8(letters)) & 0xFFFFU;
-    if (others == 0) {
-        return {end, 0, 0}; // 16 letters or more: longer than any standard numeral
-    }
-    const std::size_t length = std::size_t(unsigned(__builtin_clz(others)) - 16U); // after the last other
-    const __m128i kept = _mm_shuffle_epi8(ending, from_table(slide_indexes + 16 - length));
-    return {end - length, length, standard_value(kept, length)};
+    const __m128i ones = _mm_set1_epi8(-1);
+    // Lane q keeps all ones while lanes q to 15 hold letters, the lanes above q folded in by steps
+    // of 1, 2, 4 and 8. For "I, XIV" ending at 15: lanes 12 to 15 (XIV and the blank before them,
+    // which clears lanes 0 to 12).
+    __m128i trailing = _mm_cmpeq_epi8(_mm_shuffle_epi8(load(letter_table), ending),
+                                      _mm_or_si128(ending, _mm_set1_epi8(0x20)));
+    trailing = _mm_and_si128(trailing, _mm_alignr_epi8(ones, trailing, 1));
+    trailing = _mm_and_si128(trailing, _mm_alignr_epi8(ones, trailing, 2));
+    trailing = _mm_and_si128(trailing, _mm_alignr_epi8(ones, trailing, 4));
+    trailing = _mm_and_si128(trailing, _mm_alignr_epi8(ones, trailing, 8));
+    const __m128i letters = _mm_and_si128(ending, trailing);
+    // 16 letters are no standard numeral: the numeral put beside them has at most 15.
+    const std::size_t length = unsigned(__builtin_popcount(unsigned(_mm_movemask_epi8(trailing))));
+    const unsigned total = standard_total(letters);
+    const unsigned low = total % 100;
+    const __m128i below_hundred =
+        _mm_load_si128(reinterpret_cast<const __m128i*>(below_hundred_at_top.letters[low]));
+    const __m128i hundreds = _mm_shuffle_epi8(
+        _mm_load_si128(reinterpret_cast<const __m128i*>(hundreds_at_top.letters[total / 100])),
+        from_table(slide_indexes + below_hundred_numerals.length[low]));
+    const __m128i numeral = _mm_or_si128(hundreds, below_hundred);
+    const bool same =
+        _mm_movemask_epi8(_mm_cmpeq_epi8(numeral, _mm_and_si128(letters, _mm_set1_epi8(~0x20)))) == 0xFFFF;
+    return {end - length, length, same ? std::int64_t{total} : 0};
 }
 
 } // namespace quorbel::detail::x86
