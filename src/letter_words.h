@@ -23,29 +23,33 @@ struct word_masks {
     std::uint64_t word;
 };
 
-// The numeral that ends at `end`, one past a run that begins at a word start, when it is one that
-// `options` asks for; else a value of 0 (every numeral is worth at least 1). The run is found going
-// back from its end. `standard_ending_at`, unless it is nullptr, reads the standard numeral that ends
-// at `end` from 16 on, in the kernel's own way. `any_standard` says that `options` ask for every
-// standard numeral, which spares the loop over the ends the options' tests.
+// The value of the numeral that ends at `end`, one past a run that begins at a word start, when it is
+// one that `options` asks for, else 0 (every numeral is worth at least 1); its start is put in
+// `start`. The run is found going back from its end. `standard_ending_at`, unless it is nullptr,
+// reads the standard numeral that ends at `end` from 16 on, in the kernel's own way. `any_standard`
+// says that `options` ask for every standard numeral, which spares the loop over the ends the
+// options' tests.
+//
+// The parts stay apart: a found_numeral put together here would go through memory in two halves
+// and come back in one load, which waits for both stores to land.
 template <bool with_overlines, bool any_standard, typename StandardEndingAt>
-[[gnu::always_inline]] inline found_numeral numeral_ending_at(const char* text, std::size_t end,
-                                                              const find_options& options,
-                                                              StandardEndingAt standard_ending_at) noexcept
+[[gnu::always_inline]] inline std::int64_t
+numeral_ending_at(const char* text, std::size_t end, const find_options& options,
+                  StandardEndingAt standard_ending_at, std::size_t& start) noexcept
 {
     if constexpr (!std::is_same_v<StandardEndingAt, std::nullptr_t>) {
         if (any_standard || options.how == reading::standard) {
             if (end >= 16) {
-                const found_numeral numeral = standard_ending_at(text, end);
-                if (any_standard || (!options.capitals_only && !options.skip_single_letters) ||
-                    is_wanted_word({text + numeral.offset, numeral.length}, options)) {
-                    return numeral;
+                const std::int64_t value = standard_ending_at(text, end, start);
+                if (!any_standard && (options.capitals_only || options.skip_single_letters) &&
+                    !is_wanted_word({text + start, end - start}, options)) {
+                    return 0;
                 }
-                return {end, 0, 0};
+                return value;
             }
         }
     }
-    std::size_t start = end;
+    start = end;
     while (start > 0 &&
            (with_overlines ? is_run_byte(text[start - 1]) : letter_index(text[start - 1]) != no_letter)) {
         --start;
@@ -54,7 +58,7 @@ template <bool with_overlines, bool any_standard, typename StandardEndingAt>
     const numeral_reading reading = read_numeral(run, any_standard ? reading::standard : options.how);
     const bool wanted = any_standard || (!options.capitals_only && !options.skip_single_letters) ||
                         is_wanted_word(run, options);
-    return {start, run.size(), reading && wanted ? reading.value : 0};
+    return reading && wanted ? reading.value : 0;
 }
 
 // find_numerals along a kernel's `classify` and `standard_ending_at`. `classify(block, with_overlines)`
@@ -152,11 +156,15 @@ find_by_blocks(const char* text, std::size_t length, std::size_t from, const fin
             ends_listed += in_block;
         }
         for (std::size_t n = 0; n < ends_listed; ++n) {
-            const found_numeral numeral =
-                numeral_ending_at<with_overlines, any_standard>(text, listed[n], options, standard_ending_at);
-            if (numeral.value != 0) {
-                found[count++] = numeral;
-                if (count == capacity) {
+            const std::size_t end = listed[n];
+            std::size_t start = end;
+            const std::int64_t value = numeral_ending_at<with_overlines, any_standard>(
+                text, end, options, standard_ending_at, start);
+            if (value != 0) {
+                found[count].offset = start;
+                found[count].length = end - start;
+                found[count].value = value;
+                if (++count == capacity) {
                     return count;
                 }
             }

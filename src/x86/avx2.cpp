@@ -191,7 +191,8 @@ QUORBEL_AVX2 std::size_t find_numerals_avx2(const char* text, std::size_t length
         [low_kinds, high_kinds](const char* block, auto with_overlines) QUORBEL_AVX2 {
             return classify_words<decltype(with_overlines)::value>(block, low_kinds, high_kinds);
         },
-        [](const char* within, std::size_t end) QUORBEL_AVX2 { return standard_ending_at(within, end); });
+        [](const char* within, std::size_t end, std::size_t& start)
+            QUORBEL_AVX2 { return standard_ending_at(within, end, start); });
 }
 
 // A zero-terminated text: its first register as the SSSE3 kernel reads it, then pieces along this one.

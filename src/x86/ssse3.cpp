@@ -139,7 +139,8 @@ QUORBEL_SSSE3 std::size_t find_numerals_ssse3(const char* text, std::size_t leng
         [low_kinds, high_kinds](const char* block, auto with_overlines) QUORBEL_SSSE3 {
             return classify_words<decltype(with_overlines)::value>(block, low_kinds, high_kinds);
         },
-        [](const char* within, std::size_t end) QUORBEL_SSSE3 { return standard_ending_at(within, end); });
+        [](const char* within, std::size_t end, std::size_t& start)
+            QUORBEL_SSSE3 { return standard_ending_at(within, end, start); });
 }
 
 } // namespace

@@ -139,21 +139,21 @@ QUORBEL_SSSE3_INLINE __m128i load_last(const char* text, std::size_t length, std
 // when the total is out of range. Any total will do for letters that are no standard numeral: the
 // callers compare them with the numeral of the total, which then differs. In a standard numeral every
 // letter followed by a larger one starts a pair (IX, XC, CM), so a pair is taken wherever a letter is
-// followed by one it can pair with. Such a letter looks up its start slot (see biased_rest_table),
+// followed by one it can pair with. Such a letter looks up its start slot (see signed_low_table),
 // which holds its value taken away: for XIV, 10 + (-1) + 5.
 QUORBEL_SSSE3_INLINE unsigned standard_total(__m128i letters) noexcept
 {
     const __m128i pairs = _mm_and_si128(_mm_shuffle_epi8(load(opener_table), letters),
                                         _mm_shuffle_epi8(load(closer_table), _mm_srli_si128(letters, 1)));
     const __m128i slots = _mm_xor_si128(letters, _mm_min_epu8(pairs, _mm_set1_epi8(start_slot_flip)));
-    const __m128i rests = byte_sums(_mm_shuffle_epi8(load(biased_rest_table), slots));
-    const __m128i fifties = byte_sums(_mm_shuffle_epi8(load(biased_fifties_table), slots));
-    const __m128i halves = _mm_add_epi64(rests, _mm_mullo_epi16(fifties, _mm_set1_epi16(50)));
+    const __m128i lows = byte_sums(_mm_shuffle_epi8(load(signed_low_table), slots));
+    const __m128i highs = byte_sums(_mm_shuffle_epi8(load(biased_high_table), slots));
+    const __m128i halves = _mm_add_epi64(lows, _mm_slli_epi64(highs, 8));
     std::int64_t sum = 0;
     _mm_storel_epi64(reinterpret_cast<__m128i*>(&sum),
                      _mm_add_epi64(halves, _mm_unpackhi_epi64(halves, halves)));
-    // Each of the 16 lanes, a zero byte's too, holds both biases.
-    const std::int64_t total = sum - 16 * (rest_bias + 50 * fifties_bias);
+    // Each of the 16 lanes, a zero byte's too, holds the bias.
+    const std::int64_t total = sum - 16 * 256 * high_bias;
     return total >= 1 && total <= 3999 ? unsigned(total) : 0;
 }
 
@@ -204,7 +204,8 @@ inline constexpr numerals_at_top below_hundred_at_top = at_top(below_hundred_num
 // last byte that is no letter cleared: the letters stay in the top lanes, where the numeral of their
 // total is put together to be compared with them. No branch depends on the letters, so that the reads
 // of many numerals overlap.
-QUORBEL_SSSE3_INLINE found_numeral standard_ending_at(const char* text, std::size_t end) noexcept
+QUORBEL_SSSE3_INLINE std::int64_t standard_ending_at(const char* text, std::size_t end,
+                                                     std::size_t& start) noexcept
 {
     const __m128i ending = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + end - 16));
     const __m128i ones = _mm_set1_epi8(-1);
@@ -230,7 +231,8 @@ QUORBEL_SSSE3_INLINE found_numeral standard_ending_at(const char* text, std::siz
     const __m128i numeral = _mm_or_si128(hundreds, below_hundred);
     const bool same =
         _mm_movemask_epi8(_mm_cmpeq_epi8(numeral, _mm_and_si128(letters, _mm_set1_epi8(~0x20)))) == 0xFFFF;
-    return {end - length, length, same ? std::int64_t{total} : 0};
+    start = end - length;
+    return same ? std::int64_t{total} : 0;
 }
 
 } // namespace quorbel::detail::x86
