@@ -295,6 +295,38 @@ TEST_P(FindAlong, RunsLongerThanABlock)
     }
 }
 
+// Every standard numeral in either case, and each with a letter more before or after it, which is
+// mostly no numeral at all: what the reading of a numeral from the 16 bytes that end it must tell
+// apart, far enough into the text to be read that way.
+TEST_P(FindAlong, EveryStandardNumeralAndItsNeighbours)
+{
+    std::string text(16, ' ');
+    for (int number = 1; number <= 3999; ++number) {
+        std::string numeral = quorbel_test::to_roman(number);
+        if (number % 2 == 0) {
+            for (char& letter : numeral) {
+                letter = static_cast<char>(letter | 0x20);
+            }
+        }
+        text += numeral + ' ';
+        for (const char letter : std::string_view("IVXLCDM")) {
+            text += numeral + letter + ", " + letter + numeral + ' ';
+        }
+    }
+    const find_options options{reading::standard, false, false};
+    std::vector<std::pair<std::size_t, std::int64_t>> got, expected;
+    for (const found_numeral found : quorbel::numerals_in(text, options)) {
+        got.emplace_back(found.offset, found.value);
+    }
+    for (const found_numeral& each : quorbel_test::numerals_by_words(text, options)) {
+        expected.emplace_back(each.offset, each.value);
+    }
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t n = 0; n < got.size(); ++n) {
+        ASSERT_EQ(got[n], expected[n]) << text.substr(expected[n].first, 16);
+    }
+}
+
 // A range takes its numerals a batch at a time: none is lost or repeated where one batch ends.
 TEST_P(FindAlong, EveryNumeralOnceAcrossBatches)
 {

@@ -114,17 +114,18 @@ inline constexpr nibble_table biased_rest_table = signed_parts(rest_of, rest_bia
 inline constexpr nibble_table biased_fifties_table =
     signed_parts([](int value) { return (value - rest_of(value)) / 50; }, fifties_bias);
 
-// For one register of at most 16 letters, where the sums cannot overflow: what each letter adds to the
-// total as low + 256 * high, with the same start slots, and every high part biased by 1 to keep it
-// from 0 up (I taken away, -1, is 255 + 256 * (0 - 1)).
-constexpr int low_byte_of(int value) noexcept
+// For one register of at most 16 letters: what each letter adds to the places of a standard numeral,
+// hundreds (M, D, C, and C taken away) and the rest below 100 (L, X, V, I, and X and I taken away),
+// with the same start slots and a bias each.
+constexpr int hundreds_bias = 1;
+constexpr int below_hundred_bias = 10;
+constexpr int below_hundred_of(int value) noexcept
 {
-    return value & 0xFF;
+    return value > -100 && value < 100 ? value : 0;
 }
-inline constexpr int high_bias = 1;
-inline constexpr nibble_table signed_low_table = signed_parts(low_byte_of, 0);
-inline constexpr nibble_table biased_high_table =
-    signed_parts([](int value) { return (value - low_byte_of(value)) / 256; }, high_bias);
+inline constexpr nibble_table biased_hundreds_table =
+    signed_parts([](int value) { return (value - below_hundred_of(value)) / 100; }, hundreds_bias);
+inline constexpr nibble_table biased_below_hundred_table = signed_parts(below_hundred_of, below_hundred_bias);
 
 constexpr bool start_slots_are_free() noexcept
 {

@@ -135,48 +135,56 @@ QUORBEL_SSSE3_INLINE __m128i load_last(const char* text, std::size_t length, std
     return _mm_shuffle_epi8(ending, from_table(slide_indexes + 16 - rest));
 }
 
-// A total of the letters in `letters`, zero elsewhere, that is the value of a standard numeral, or 0
-// when the total is out of range. Any total will do for letters that are no standard numeral: the
-// callers compare them with the numeral of the total, which then differs. In a standard numeral every
-// letter followed by a larger one starts a pair (IX, XC, CM), so a pair is taken wherever a letter is
-// followed by one it can pair with. Such a letter looks up its start slot (see signed_low_table),
-// which holds its value taken away: for XIV, 10 + (-1) + 5.
-QUORBEL_SSSE3_INLINE unsigned standard_total(__m128i letters) noexcept
+// The hundreds and the rest below 100 of the letters in `letters`, zero elsewhere, when they are a
+// standard numeral. Any places will do for letters that are no standard numeral, as long as they
+// index the numerals' tables: the callers compare the letters with the numeral of the places, which
+// then differs. In a standard numeral every letter followed by a larger one starts a pair (IX, XC,
+// CM), so a pair is taken wherever a letter is followed by one it can pair with. Such a letter looks
+// up its start slot (see signed_parts), which holds its value taken away: for XIV, 10 + (-1) + 5.
+// The C of XC counts as a hundred, so the rest goes below 0 and borrows one: CXC is 2 hundreds and
+// -10, so 1 and 90.
+struct numeral_places {
+    unsigned hundreds; // 0 to 39
+    unsigned below_hundred;
+};
+
+QUORBEL_SSSE3_INLINE numeral_places standard_places(__m128i letters) noexcept
 {
     const __m128i pairs = _mm_and_si128(_mm_shuffle_epi8(load(opener_table), letters),
                                         _mm_shuffle_epi8(load(closer_table), _mm_srli_si128(letters, 1)));
     const __m128i slots = _mm_xor_si128(letters, _mm_min_epu8(pairs, _mm_set1_epi8(start_slot_flip)));
-    const __m128i lows = byte_sums(_mm_shuffle_epi8(load(signed_low_table), slots));
-    const __m128i highs = byte_sums(_mm_shuffle_epi8(load(biased_high_table), slots));
-    const __m128i halves = _mm_add_epi64(lows, _mm_slli_epi64(highs, 8));
-    std::int64_t sum = 0;
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(&sum),
+    const __m128i below_hundred = byte_sums(_mm_shuffle_epi8(load(biased_below_hundred_table), slots));
+    const __m128i hundreds = byte_sums(_mm_shuffle_epi8(load(biased_hundreds_table), slots));
+    const __m128i halves = _mm_or_si128(below_hundred, _mm_slli_epi64(hundreds, 32));
+    std::uint64_t sums = 0;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&sums),
                      _mm_add_epi64(halves, _mm_unpackhi_epi64(halves, halves)));
-    // Each of the 16 lanes, a zero byte's too, holds the bias.
-    const std::int64_t total = sum - 16 * 256 * high_bias;
-    return total >= 1 && total <= 3999 ? unsigned(total) : 0;
+    // Each of the 16 lanes, a zero byte's too, holds both biases.
+    const int rest = int(sums & 0xFFFFFFFFU) - 16 * below_hundred_bias;
+    const int borrow = rest < 0 ? 1 : 0;
+    const unsigned high = unsigned(int(sums >> 32) - 16 * hundreds_bias - borrow);
+    const unsigned low = unsigned(rest + 100 * borrow);
+    return {high < 40 ? high : 0, low < 100 ? low : 0};
 }
 
 // The value of the standard numeral in `kept`, which holds `length` (1 to 15) bytes and zeros above
-// them, or 0 when they are none: the numeral of their total is put beside them, the hundreds' letters
-// first, then the rest's moved behind them by pshufb.
+// them, or 0 when they are none: the numeral of their places is put beside them, the hundreds'
+// letters first, then the rest's moved behind them by pshufb.
 QUORBEL_SSSE3_INLINE std::int64_t standard_value(__m128i kept, std::size_t length) noexcept
 {
-    const unsigned total = standard_total(kept);
-    const unsigned high = total / 100;
-    const unsigned low = total % 100;
-    const std::size_t high_length = hundreds_numerals.length[high];
+    const numeral_places places = standard_places(kept);
+    const std::size_t high_length = hundreds_numerals.length[places.hundreds];
     const __m128i numeral = _mm_or_si128(
-        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(hundreds_numerals.letters[0][high])),
-        _mm_shuffle_epi8(
-            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(below_hundred_numerals.letters[0][low])),
-            from_table(raise_indexes + 16 - high_length)));
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(hundreds_numerals.letters[0][places.hundreds])),
+        _mm_shuffle_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(
+                             below_hundred_numerals.letters[0][places.below_hundred])),
+                         from_table(raise_indexes + 16 - high_length)));
     // A byte equal to a capital but for bit 5 is that letter in either case: no letter check first.
     // A blank or a zero byte then equals what lies past a shorter numeral: the lengths tell them apart.
     const __m128i capitals_of_text = _mm_and_si128(kept, _mm_set1_epi8(~0x20));
     const bool same = _mm_movemask_epi8(_mm_cmpeq_epi8(numeral, capitals_of_text)) == 0xFFFF &&
-                      high_length + below_hundred_numerals.length[low] == length;
-    return same ? total : 0;
+                      high_length + below_hundred_numerals.length[places.below_hundred] == length;
+    return same ? std::int64_t{100 * places.hundreds + places.below_hundred} : 0;
 }
 
 // The numerals of each place in capitals, as place_numerals holds them, in the top lanes of 16 bytes
@@ -199,10 +207,25 @@ constexpr numerals_at_top at_top(const place_numerals& place) noexcept
 inline constexpr numerals_at_top hundreds_at_top = at_top(hundreds_numerals);
 inline constexpr numerals_at_top below_hundred_at_top = at_top(below_hundred_numerals);
 
+// For each rest below 100, the pshufb indexes that move the hundreds' letters down below its own:
+// slide_indexes from its length on, one load where the length and then the indexes would be two.
+struct slides_by_rest {
+    alignas(16) signed char indexes[100][16];
+};
+inline constexpr slides_by_rest slides_below_hundred = [] {
+    slides_by_rest table{};
+    for (std::size_t n = 0; n < 100; ++n) {
+        for (std::size_t lane = 0; lane < 16; ++lane) {
+            table.indexes[n][lane] = slide_indexes[lane + below_hundred_numerals.length[n]];
+        }
+    }
+    return table;
+}();
+
 // The standard numeral made of the letters that end at `end`, from 16 bytes into a text on: its
 // value is 0 when they are none. The 16 bytes that end there are loaded, and everything below the
 // last byte that is no letter cleared: the letters stay in the top lanes, where the numeral of their
-// total is put together to be compared with them. No branch depends on the letters, so that the reads
+// places is put together to be compared with them. No branch depends on the letters, so that the reads
 // of many numerals overlap.
 QUORBEL_SSSE3_INLINE std::int64_t standard_ending_at(const char* text, std::size_t end,
                                                      std::size_t& start) noexcept
@@ -210,8 +233,8 @@ QUORBEL_SSSE3_INLINE std::int64_t standard_ending_at(const char* text, std::size
     const __m128i ending = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + end - 16));
     const __m128i ones = _mm_set1_epi8(-1);
     // Lane q keeps all ones while lanes q to 15 hold letters, the lanes above q folded in by steps
-    // of 1, 2, 4 and 8. For "I, XIV" ending at 15: lanes 12 to 15 (XIV and the blank before them,
-    // which clears lanes 0 to 12).
+    // of 1, 2, 4 and 8. For 16 bytes that end in " XIV": XIV in lanes 13 to 15 keeps them, and the
+    // blank in lane 12 clears it and every lane below.
     __m128i trailing = _mm_cmpeq_epi8(_mm_shuffle_epi8(load(letter_table), ending),
                                       _mm_or_si128(ending, _mm_set1_epi8(0x20)));
     trailing = _mm_and_si128(trailing, _mm_alignr_epi8(ones, trailing, 1));
@@ -221,18 +244,17 @@ QUORBEL_SSSE3_INLINE std::int64_t standard_ending_at(const char* text, std::size
     const __m128i letters = _mm_and_si128(ending, trailing);
     // 16 letters are no standard numeral: the numeral put beside them has at most 15.
     const std::size_t length = unsigned(__builtin_popcount(unsigned(_mm_movemask_epi8(trailing))));
-    const unsigned total = standard_total(letters);
-    const unsigned low = total % 100;
+    const numeral_places places = standard_places(letters);
     const __m128i below_hundred =
-        _mm_load_si128(reinterpret_cast<const __m128i*>(below_hundred_at_top.letters[low]));
+        _mm_load_si128(reinterpret_cast<const __m128i*>(below_hundred_at_top.letters[places.below_hundred]));
     const __m128i hundreds = _mm_shuffle_epi8(
-        _mm_load_si128(reinterpret_cast<const __m128i*>(hundreds_at_top.letters[total / 100])),
-        from_table(slide_indexes + below_hundred_numerals.length[low]));
+        _mm_load_si128(reinterpret_cast<const __m128i*>(hundreds_at_top.letters[places.hundreds])),
+        _mm_load_si128(reinterpret_cast<const __m128i*>(slides_below_hundred.indexes[places.below_hundred])));
     const __m128i numeral = _mm_or_si128(hundreds, below_hundred);
     const bool same =
         _mm_movemask_epi8(_mm_cmpeq_epi8(numeral, _mm_and_si128(letters, _mm_set1_epi8(~0x20)))) == 0xFFFF;
     start = end - length;
-    return same ? std::int64_t{total} : 0;
+    return same ? std::int64_t{100 * places.hundreds + places.below_hundred} : 0;
 }
 
 } // namespace quorbel::detail::x86
