@@ -187,7 +187,7 @@ QUORBEL_SSSE3_INLINE std::int64_t standard_value(__m128i kept, std::size_t lengt
     return same ? std::int64_t{100 * places.hundreds + places.below_hundred} : 0;
 }
 
-// The numerals of each place in capitals, as place_numerals holds them, in the top lanes of 16 bytes
+// The numerals of each place in small letters, as place_numerals holds them, in the top lanes of 16 bytes
 // with zeros below.
 struct numerals_at_top {
     alignas(16) char letters[100][16];
@@ -199,7 +199,7 @@ constexpr numerals_at_top at_top(const place_numerals& place) noexcept
     for (std::size_t n = 0; n < 100; ++n) {
         const std::size_t length = place.length[n];
         for (std::size_t at = 0; at < length; ++at) {
-            table.letters[n][16 - length + at] = place.letters[0][n][at];
+            table.letters[n][16 - length + at] = place.letters[1][n][at];
         }
     }
     return table;
@@ -235,13 +235,14 @@ QUORBEL_SSSE3_INLINE std::int64_t standard_ending_at(const char* text, std::size
     // Lane q keeps all ones while lanes q to 15 hold letters, the lanes above q folded in by steps
     // of 1, 2, 4 and 8. For 16 bytes that end in " XIV": XIV in lanes 13 to 15 keeps them, and the
     // blank in lane 12 clears it and every lane below.
-    __m128i trailing = _mm_cmpeq_epi8(_mm_shuffle_epi8(load(letter_table), ending),
-                                      _mm_or_si128(ending, _mm_set1_epi8(0x20)));
+    const __m128i folded = _mm_or_si128(ending, _mm_set1_epi8(0x20));
+    __m128i trailing = _mm_cmpeq_epi8(_mm_shuffle_epi8(load(letter_table), ending), folded);
     trailing = _mm_and_si128(trailing, _mm_alignr_epi8(ones, trailing, 1));
     trailing = _mm_and_si128(trailing, _mm_alignr_epi8(ones, trailing, 2));
     trailing = _mm_and_si128(trailing, _mm_alignr_epi8(ones, trailing, 4));
     trailing = _mm_and_si128(trailing, _mm_alignr_epi8(ones, trailing, 8));
-    const __m128i letters = _mm_and_si128(ending, trailing);
+    // In small letters, as the numerals beside them are written.
+    const __m128i letters = _mm_and_si128(folded, trailing);
     // 16 letters are no standard numeral: the numeral put beside them has at most 15.
     const std::size_t length = unsigned(__builtin_popcount(unsigned(_mm_movemask_epi8(trailing))));
     const numeral_places places = standard_places(letters);
@@ -251,8 +252,7 @@ QUORBEL_SSSE3_INLINE std::int64_t standard_ending_at(const char* text, std::size
         _mm_load_si128(reinterpret_cast<const __m128i*>(hundreds_at_top.letters[places.hundreds])),
         _mm_load_si128(reinterpret_cast<const __m128i*>(slides_below_hundred.indexes[places.below_hundred])));
     const __m128i numeral = _mm_or_si128(hundreds, below_hundred);
-    const bool same =
-        _mm_movemask_epi8(_mm_cmpeq_epi8(numeral, _mm_and_si128(letters, _mm_set1_epi8(~0x20)))) == 0xFFFF;
+    const bool same = _mm_movemask_epi8(_mm_cmpeq_epi8(numeral, letters)) == 0xFFFF;
     start = end - length;
     return same ? std::int64_t{100 * places.hundreds + places.below_hundred} : 0;
 }
