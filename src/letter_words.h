@@ -61,6 +61,13 @@ numeral_ending_at(const char* text, std::size_t end, const find_options& options
     return reading && wanted ? reading.value : 0;
 }
 
+// Whether a kernel's `standard_ending_at` also reads two numerals at once, from their ends into their
+// starts and values.
+template <typename StandardEndingAt>
+inline constexpr bool reads_pairs =
+    std::is_invocable_v<StandardEndingAt, const char*, const std::size_t (&)[2], std::size_t (&)[2],
+                        std::int64_t (&)[2]>;
+
 // find_numerals along a kernel's `classify` and `standard_ending_at`. `classify(block, with_overlines)`
 // may leave the overlines out of the run mask when `with_overlines` (a std::bool_constant) is false:
 // outside the vinculum reading an overline byte is a word byte like any other from 0x80 up.
@@ -155,7 +162,27 @@ find_by_blocks(const char* text, std::size_t length, std::size_t from, const fin
             }
             ends_listed += in_block;
         }
-        for (std::size_t n = 0; n < ends_listed; ++n) {
+        std::size_t n = 0;
+        if constexpr (any_standard && reads_pairs<StandardEndingAt>) {
+            // The ends only grow: from the first at 16 on, every one is read from the 16 bytes it ends.
+            for (; n + 2 <= ends_listed && listed[n] >= 16; n += 2) {
+                const std::size_t ends[2] = {listed[n], listed[n + 1]};
+                std::size_t starts[2];
+                std::int64_t values[2];
+                standard_ending_at(text, ends, starts, values);
+                for (std::size_t k = 0; k < 2; ++k) {
+                    if (values[k] != 0) {
+                        found[count].offset = starts[k];
+                        found[count].length = ends[k] - starts[k];
+                        found[count].value = values[k];
+                        if (++count == capacity) {
+                            return count;
+                        }
+                    }
+                }
+            }
+        }
+        for (; n < ends_listed; ++n) {
             const std::size_t end = listed[n];
             std::size_t start = end;
             const std::int64_t value = numeral_ending_at<with_overlines, any_standard>(

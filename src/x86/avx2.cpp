@@ -180,6 +180,60 @@ QUORBEL_AVX2_INLINE word_masks classify_words(const char* block, __m256i low_kin
     return masks;
 }
 
+// standard_ending_at of the SSSE3 kernel for two numerals at once, one in each 128-bit lane: each
+// of its steps but the numerals' tables stays within a lane.
+QUORBEL_AVX2_INLINE void standard_pair_ending_at(const char* text, const std::size_t (&ends)[2],
+                                                 std::size_t (&starts)[2], std::int64_t (&values)[2]) noexcept
+{
+    const __m256i ending = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + ends[0] - 16))),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + ends[1] - 16)), 1);
+    const __m256i ones = _mm256_set1_epi8(-1);
+    const __m256i folded = _mm256_or_si256(ending, _mm256_set1_epi8(0x20));
+    __m256i trailing = _mm256_cmpeq_epi8(_mm256_shuffle_epi8(load(letter_table), ending), folded);
+    trailing = _mm256_and_si256(trailing, _mm256_alignr_epi8(ones, trailing, 1));
+    trailing = _mm256_and_si256(trailing, _mm256_alignr_epi8(ones, trailing, 2));
+    trailing = _mm256_and_si256(trailing, _mm256_alignr_epi8(ones, trailing, 4));
+    trailing = _mm256_and_si256(trailing, _mm256_alignr_epi8(ones, trailing, 8));
+    const __m256i letters = _mm256_and_si256(folded, trailing);
+    const unsigned trailing_lanes = unsigned(_mm256_movemask_epi8(trailing));
+    const __m256i pairs =
+        _mm256_and_si256(_mm256_shuffle_epi8(load(opener_table), letters),
+                         _mm256_shuffle_epi8(load(closer_table), _mm256_srli_si256(letters, 1)));
+    const __m256i slots =
+        _mm256_xor_si256(letters, _mm256_min_epu8(pairs, _mm256_set1_epi8(start_slot_flip)));
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i below_hundred =
+        _mm256_sad_epu8(_mm256_shuffle_epi8(load(biased_below_hundred_table), slots), zero);
+    const __m256i hundreds = _mm256_sad_epu8(_mm256_shuffle_epi8(load(biased_hundreds_table), slots), zero);
+    const __m256i halves = _mm256_or_si256(below_hundred, _mm256_slli_epi64(hundreds, 32));
+    const __m256i sums = _mm256_add_epi64(halves, _mm256_unpackhi_epi64(halves, halves));
+    const numeral_places first =
+        places_of_sums(std::uint64_t(_mm_cvtsi128_si64(_mm256_castsi256_si128(sums))));
+    const numeral_places second =
+        places_of_sums(std::uint64_t(_mm_cvtsi128_si64(_mm256_extracti128_si256(sums, 1))));
+    const __m256i numerals =
+        _mm256_inserti128_si256(_mm256_castsi128_si256(numeral_at_top(first)), numeral_at_top(second), 1);
+    const unsigned same = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(numerals, letters)));
+    starts[0] = ends[0] - unsigned(__builtin_popcount(trailing_lanes & 0xFFFFU));
+    starts[1] = ends[1] - unsigned(__builtin_popcount(trailing_lanes >> 16));
+    values[0] = (same & 0xFFFFU) == 0xFFFFU ? std::int64_t{100 * first.hundreds + first.below_hundred} : 0;
+    values[1] = (same >> 16) == 0xFFFFU ? std::int64_t{100 * second.hundreds + second.below_hundred} : 0;
+}
+
+// Standard numerals one at a time as the SSSE3 kernel reads them, two at a time in both lanes.
+struct standard_reader {
+    QUORBEL_AVX2 std::int64_t operator()(const char* text, std::size_t end, std::size_t& start) const noexcept
+    {
+        return standard_ending_at(text, end, start);
+    }
+    QUORBEL_AVX2 void operator()(const char* text, const std::size_t (&ends)[2], std::size_t (&starts)[2],
+                                 std::int64_t (&values)[2]) const noexcept
+    {
+        standard_pair_ending_at(text, ends, starts, values);
+    }
+};
+
 QUORBEL_AVX2 std::size_t find_numerals_avx2(const char* text, std::size_t length, std::size_t from,
                                             find_options options, found_numeral* found,
                                             std::size_t capacity) noexcept
@@ -191,8 +245,7 @@ QUORBEL_AVX2 std::size_t find_numerals_avx2(const char* text, std::size_t length
         [low_kinds, high_kinds](const char* block, auto with_overlines) QUORBEL_AVX2 {
             return classify_words<decltype(with_overlines)::value>(block, low_kinds, high_kinds);
         },
-        [](const char* within, std::size_t end, std::size_t& start)
-            QUORBEL_AVX2 { return standard_ending_at(within, end, start); });
+        standard_reader{});
 }
 
 // A zero-terminated text: its first register as the SSSE3 kernel reads it, then pieces along this one.

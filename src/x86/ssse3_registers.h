@@ -148,6 +148,17 @@ struct numeral_places {
     unsigned below_hundred;
 };
 
+// The places from the biased sums of 16 lanes: the rest's in the low 32 bits, the hundreds' above.
+[[gnu::always_inline]] inline numeral_places places_of_sums(std::uint64_t sums) noexcept
+{
+    // Each of the 16 lanes, a zero byte's too, holds both biases.
+    const int rest = int(sums & 0xFFFFFFFFU) - 16 * below_hundred_bias;
+    const int borrow = rest < 0 ? 1 : 0;
+    const unsigned high = unsigned(int(sums >> 32) - 16 * hundreds_bias - borrow);
+    const unsigned low = unsigned(rest + 100 * borrow);
+    return {high < 40 ? high : 0, low < 100 ? low : 0};
+}
+
 QUORBEL_SSSE3_INLINE numeral_places standard_places(__m128i letters) noexcept
 {
     const __m128i pairs = _mm_and_si128(_mm_shuffle_epi8(load(opener_table), letters),
@@ -159,12 +170,7 @@ QUORBEL_SSSE3_INLINE numeral_places standard_places(__m128i letters) noexcept
     std::uint64_t sums = 0;
     _mm_storel_epi64(reinterpret_cast<__m128i*>(&sums),
                      _mm_add_epi64(halves, _mm_unpackhi_epi64(halves, halves)));
-    // Each of the 16 lanes, a zero byte's too, holds both biases.
-    const int rest = int(sums & 0xFFFFFFFFU) - 16 * below_hundred_bias;
-    const int borrow = rest < 0 ? 1 : 0;
-    const unsigned high = unsigned(int(sums >> 32) - 16 * hundreds_bias - borrow);
-    const unsigned low = unsigned(rest + 100 * borrow);
-    return {high < 40 ? high : 0, low < 100 ? low : 0};
+    return places_of_sums(sums);
 }
 
 // The value of the standard numeral in `kept`, which holds `length` (1 to 15) bytes and zeros above
@@ -222,6 +228,17 @@ inline constexpr slides_by_rest slides_below_hundred = [] {
     return table;
 }();
 
+// The numeral of `places` in small letters, in the top lanes of 16 bytes with zeros below.
+QUORBEL_SSSE3_INLINE __m128i numeral_at_top(const numeral_places& places) noexcept
+{
+    const __m128i below_hundred =
+        _mm_load_si128(reinterpret_cast<const __m128i*>(below_hundred_at_top.letters[places.below_hundred]));
+    const __m128i hundreds = _mm_shuffle_epi8(
+        _mm_load_si128(reinterpret_cast<const __m128i*>(hundreds_at_top.letters[places.hundreds])),
+        _mm_load_si128(reinterpret_cast<const __m128i*>(slides_below_hundred.indexes[places.below_hundred])));
+    return _mm_or_si128(hundreds, below_hundred);
+}
+
 // The standard numeral made of the letters that end at `end`, from 16 bytes into a text on: its
 // value is 0 when they are none. The 16 bytes that end there are loaded, and everything below the
 // last byte that is no letter cleared: the letters stay in the top lanes, where the numeral of their
@@ -246,12 +263,7 @@ QUORBEL_SSSE3_INLINE std::int64_t standard_ending_at(const char* text, std::size
     // 16 letters are no standard numeral: the numeral put beside them has at most 15.
     const std::size_t length = unsigned(__builtin_popcount(unsigned(_mm_movemask_epi8(trailing))));
     const numeral_places places = standard_places(letters);
-    const __m128i below_hundred =
-        _mm_load_si128(reinterpret_cast<const __m128i*>(below_hundred_at_top.letters[places.below_hundred]));
-    const __m128i hundreds = _mm_shuffle_epi8(
-        _mm_load_si128(reinterpret_cast<const __m128i*>(hundreds_at_top.letters[places.hundreds])),
-        _mm_load_si128(reinterpret_cast<const __m128i*>(slides_below_hundred.indexes[places.below_hundred])));
-    const __m128i numeral = _mm_or_si128(hundreds, below_hundred);
+    const __m128i numeral = numeral_at_top(places);
     const bool same = _mm_movemask_epi8(_mm_cmpeq_epi8(numeral, letters)) == 0xFFFF;
     start = end - length;
     return same ? std::int64_t{100 * places.hundreds + places.below_hundred} : 0;
