@@ -208,10 +208,13 @@ QUORBEL_AVX2_INLINE void standard_pair_ending_at(const char* text, const std::si
     const __m256i hundreds = _mm256_sad_epu8(_mm256_shuffle_epi8(load(biased_hundreds_table), slots), zero);
     const __m256i halves = _mm256_or_si256(below_hundred, _mm256_slli_epi64(hundreds, 32));
     const __m256i sums = _mm256_add_epi64(halves, _mm256_unpackhi_epi64(halves, halves));
-    const numeral_places first =
-        places_of_sums(std::uint64_t(_mm_cvtsi128_si64(_mm256_castsi256_si128(sums))));
-    const numeral_places second =
-        places_of_sums(std::uint64_t(_mm_cvtsi128_si64(_mm256_extracti128_si256(sums, 1))));
+    // Each lane's sums in its low 64 bits, stored as the SSSE3 kernel stores them (32-bit x86 has no
+    // move of 64 bits into a general register).
+    std::uint64_t lane_sums[2] = {};
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&lane_sums[0]), _mm256_castsi256_si128(sums));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&lane_sums[1]), _mm256_extracti128_si256(sums, 1));
+    const numeral_places first = places_of_sums(lane_sums[0]);
+    const numeral_places second = places_of_sums(lane_sums[1]);
     const __m256i numerals =
         _mm256_inserti128_si256(_mm256_castsi128_si256(numeral_at_top(first)), numeral_at_top(second), 1);
     const unsigned same = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(numerals, letters)));
