@@ -126,11 +126,10 @@ find_by_blocks(const char* text, std::size_t length, std::size_t from, const fin
         blocks_kept = 0;
         ends_listed = 0;
         for (; length - at >= block_bytes && ends_listed < enough_listed; at += block_bytes) {
-            // Ahead of the hardware's own prefetch, which stops at page boundaries. A prefetch never
-            // faults, so it may go past the text: its address is reckoned as a number.
+            // Ahead of the hardware's own prefetch, which stops at page boundaries; inside the text.
             constexpr std::size_t prefetch_ahead = 2048;
-            __builtin_prefetch(
-                reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(text + at) + prefetch_ahead));
+            const std::size_t ahead = at + prefetch_ahead;
+            __builtin_prefetch(text + (ahead < length ? ahead : length - 1));
             keep_ends(classify(text + at, std::bool_constant<with_overlines>{}), at);
         }
         if (at < length && ends_listed < enough_listed) {
