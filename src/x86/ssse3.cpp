@@ -50,8 +50,11 @@ __attribute__((no_sanitize("address"))) QUORBEL_SSSE3 std::int64_t
 lenient_total_ssse3(const char* text, std::int64_t (*long_total)(const char* text) noexcept) noexcept
 {
     const std::size_t offset = reinterpret_cast<std::uintptr_t>(text) % 16;
+    // The block around the text is reached from its address as a number: no pointer into the text
+    // reaches bytes before it.
     const __m128i chunk =
-        _mm_load_si128(reinterpret_cast<const __m128i*>(reinterpret_cast<std::uintptr_t>(text) - offset));
+        _mm_load_si128(reinterpret_cast<const __m128i*>( // NOLINT(performance-no-int-to-ptr)
+            reinterpret_cast<std::uintptr_t>(text) - offset));
     const unsigned zeros = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_setzero_si128()))) >> offset;
     if (zeros == 0) {
         return long_total(text);
