@@ -173,26 +173,6 @@ QUORBEL_SSSE3_INLINE numeral_places standard_places(__m128i letters) noexcept
     return places_of_sums(sums);
 }
 
-// The value of the standard numeral in `kept`, which holds `length` (1 to 15) bytes and zeros above
-// them, or 0 when they are none: the numeral of their places is put beside them, the hundreds'
-// letters first, then the rest's moved behind them by pshufb.
-QUORBEL_SSSE3_INLINE std::int64_t standard_value(__m128i kept, std::size_t length) noexcept
-{
-    const numeral_places places = standard_places(kept);
-    const std::size_t high_length = hundreds_numerals.length[places.hundreds];
-    const __m128i numeral = _mm_or_si128(
-        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(hundreds_numerals.letters[0][places.hundreds])),
-        _mm_shuffle_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(
-                             below_hundred_numerals.letters[0][places.below_hundred])),
-                         from_table(raise_indexes + 16 - high_length)));
-    // A byte equal to a capital but for bit 5 is that letter in either case: no letter check first.
-    // A blank or a zero byte then equals what lies past a shorter numeral: the lengths tell them apart.
-    const __m128i capitals_of_text = _mm_and_si128(kept, _mm_set1_epi8(~0x20));
-    const bool same = _mm_movemask_epi8(_mm_cmpeq_epi8(numeral, capitals_of_text)) == 0xFFFF &&
-                      high_length + below_hundred_numerals.length[places.below_hundred] == length;
-    return same ? std::int64_t{100 * places.hundreds + places.below_hundred} : 0;
-}
-
 // The numerals of each place in small letters, as place_numerals holds them, in the top lanes of 16 bytes
 // with zeros below.
 struct numerals_at_top {
@@ -239,6 +219,25 @@ QUORBEL_SSSE3_INLINE __m128i numeral_at_top(const numeral_places& places) noexce
     return _mm_or_si128(hundreds, below_hundred);
 }
 
+// The value of the standard numeral that `text` holds in its top lanes, in small letters, with zeros
+// below, or 0 when it holds none: the numeral of its places is put beside it and compared whole.
+QUORBEL_SSSE3_INLINE std::int64_t standard_value_at_top(__m128i text) noexcept
+{
+    const numeral_places places = standard_places(text);
+    const bool same = _mm_movemask_epi8(_mm_cmpeq_epi8(numeral_at_top(places), text)) == 0xFFFF;
+    return same ? std::int64_t{100 * places.hundreds + places.below_hundred} : 0;
+}
+
+// The value of the standard numeral in `kept`, which holds `length` (1 to 15) bytes and zeros above
+// them, or 0 when they are none. Setting bit 5 of every byte makes a letter small and leaves every
+// other byte no letter and not zero, so there is no letter check first; the bytes are then moved up
+// to the top lanes, the zeros above them shifted out.
+QUORBEL_SSSE3_INLINE std::int64_t standard_value(__m128i kept, std::size_t length) noexcept
+{
+    const __m128i folded = _mm_or_si128(kept, _mm_set1_epi8(0x20));
+    return standard_value_at_top(_mm_shuffle_epi8(folded, from_table(raise_indexes + length)));
+}
+
 // The standard numeral made of the letters that end at `end`, from 16 bytes into a text on: its
 // value is 0 when they are none. The 16 bytes that end there are loaded, and everything below the
 // last byte that is no letter cleared: the letters stay in the top lanes, where the numeral of their
@@ -261,12 +260,8 @@ QUORBEL_SSSE3_INLINE std::int64_t standard_ending_at(const char* text, std::size
     // In small letters, as the numerals beside them are written.
     const __m128i letters = _mm_and_si128(folded, trailing);
     // 16 letters are no standard numeral: the numeral put beside them has at most 15.
-    const std::size_t length = unsigned(__builtin_popcount(unsigned(_mm_movemask_epi8(trailing))));
-    const numeral_places places = standard_places(letters);
-    const __m128i numeral = numeral_at_top(places);
-    const bool same = _mm_movemask_epi8(_mm_cmpeq_epi8(numeral, letters)) == 0xFFFF;
-    start = end - length;
-    return same ? std::int64_t{100 * places.hundreds + places.below_hundred} : 0;
+    start = end - unsigned(__builtin_popcount(unsigned(_mm_movemask_epi8(trailing))));
+    return standard_value_at_top(letters);
 }
 
 } // namespace quorbel::detail::x86
