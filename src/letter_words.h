@@ -38,15 +38,13 @@ numeral_ending_at(const char* text, std::size_t end, const find_options& options
                   StandardEndingAt standard_ending_at, std::size_t& start) noexcept
 {
     if constexpr (!std::is_same_v<StandardEndingAt, std::nullptr_t>) {
-        if (any_standard || options.how == reading::standard) {
-            if (end >= 16) {
-                const std::int64_t value = standard_ending_at(text, end, start);
-                if (!any_standard && (options.capitals_only || options.skip_single_letters) &&
-                    !is_wanted_word({text + start, end - start}, options)) {
-                    return 0;
-                }
-                return value;
+        if ((any_standard || options.how == reading::standard) && end >= 16) {
+            const std::int64_t value = standard_ending_at(text, end, start);
+            if (!any_standard && (options.capitals_only || options.skip_single_letters) &&
+                !is_wanted_word({text + start, end - start}, options)) {
+                return 0;
             }
+            return value;
         }
     }
     start = end;
@@ -122,6 +120,17 @@ find_by_blocks(const char* text, std::size_t length, std::size_t from, const fin
         blocks_kept += ends != 0 ? 1 : 0;
         ends_listed += unsigned(__builtin_popcountll(ends));
     };
+    // A numeral, when it is one, goes into `found`, field by field (see numeral_ending_at); true
+    // when that fills it.
+    const auto keep = [&](std::size_t start, std::size_t end, std::int64_t value) {
+        if (value == 0) {
+            return false;
+        }
+        found[count].offset = start;
+        found[count].length = end - start;
+        found[count].value = value;
+        return ++count == capacity;
+    };
     while (at < length || carry != 0) {
         blocks_kept = 0;
         ends_listed = 0;
@@ -169,15 +178,8 @@ find_by_blocks(const char* text, std::size_t length, std::size_t from, const fin
                 std::size_t starts[2];
                 std::int64_t values[2];
                 standard_ending_at(text, ends, starts, values);
-                for (std::size_t k = 0; k < 2; ++k) {
-                    if (values[k] != 0) {
-                        found[count].offset = starts[k];
-                        found[count].length = ends[k] - starts[k];
-                        found[count].value = values[k];
-                        if (++count == capacity) {
-                            return count;
-                        }
-                    }
+                if (keep(starts[0], ends[0], values[0]) || keep(starts[1], ends[1], values[1])) {
+                    return count;
                 }
             }
         }
@@ -186,13 +188,8 @@ find_by_blocks(const char* text, std::size_t length, std::size_t from, const fin
             std::size_t start = end;
             const std::int64_t value = numeral_ending_at<with_overlines, any_standard>(
                 text, end, options, standard_ending_at, start);
-            if (value != 0) {
-                found[count].offset = start;
-                found[count].length = end - start;
-                found[count].value = value;
-                if (++count == capacity) {
-                    return count;
-                }
+            if (keep(start, end, value)) {
+                return count;
             }
         }
     }
