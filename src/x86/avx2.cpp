@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The AVX2 kernel: long texts 64 bytes at a time, as the SSSE3 kernel reads 16 (see ssse3.cpp), and
-// the last 64 or fewer handed to that one. Short texts go to the SSSE3 kernel whole.
+// The AVX2 kernel: long texts 32 bytes at a time, each letter's facts looked up as the SSSE3 kernel
+// looks them up (see ssse3.cpp), and the last 32 or fewer handed to that one. Short texts go to the
+// SSSE3 kernel whole.
 #include <immintrin.h>
 
 #include <algorithm>
@@ -26,7 +27,7 @@ QUORBEL_AVX2_INLINE __m256i load(const nibble_table& entries) noexcept
 }
 
 struct tables32 {
-    __m256i letter, rest, fifties, opener, closer;
+    __m256i letter, rest, fifties, opener, closer, next_run_opener, third_run_opener;
 };
 
 // What the letters add to the total, in bytes: the biased parts of letter_nibbles.h, each at most 22, so
@@ -40,31 +41,52 @@ QUORBEL_AVX2_INLINE __m256i load_text(const char* at) noexcept
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
 }
 
-// As add_letters of the SSSE3 kernel, on 32 bytes, into byte sums, but returning what tells the
-// letters apart (see all_letters). vpalignr shifts within each
-// 128-bit lane, so the bytes before each lane come from a permutation: the previous register's high
-// lane under this one's low lane, and this one's low lane under its high lane. A letter that starts a
-// pair looks its part up in its own slot, which takes its value away: IX adds -1 + 10.
-QUORBEL_AVX2_INLINE __m256i add_letters(const tables32& t, __m256i bytes, __m256i next,
-                                        __m256i& no_open_before, byte_sums32& sums) noexcept
+// The 32 letters of `bytes` into byte sums, `next` being the bytes one further on, and `one_back` and
+// `two_back` the bytes one and two before. Where the SSSE3 kernel carries what the letters before a
+// register opened, this one reads those letters again, since vpalignr would need a permutation across
+// the 128-bit lanes first, and shuffles are what this kernel waits for. The neighbour rule of
+// read_lenient_portable then comes from the letters alone. An opener starts its pair unless the letter
+// before is the one a tenth of it (I before X, X before C), which took it; but the C of I X C starts,
+// since I and X pair with each other:
+//
+//   text           I X C M X X L
+//   opens          i x c . . x .    the pair bit of a letter that the next one closes
+//   after one back . x c . . c .    the opener ten times the letter before
+//   after two back . . c . . . .    the opener a hundred times the letter two before
+//   starts         i . c . . x .    opens and not (after one back and not after two back)
+//
+//   IX CM X XL: 9 + 900 + 10 + 40 = 959
+//
+// A letter that starts a pair looks its part up in its own slot, which takes its value away.
+QUORBEL_AVX2_INLINE void add_values(const tables32& t, __m256i bytes, __m256i next, __m256i one_back,
+                                    __m256i two_back, byte_sums32& sums) noexcept
 {
-    const __m256i no_open = _mm256_cmpeq_epi8(
-        _mm256_and_si256(_mm256_shuffle_epi8(t.opener, bytes), _mm256_shuffle_epi8(t.closer, next)),
-        _mm256_setzero_si256());
-    const __m256i before = _mm256_permute2x128_si256(no_open_before, no_open, 0x21);
-    const __m256i one_back = _mm256_alignr_epi8(no_open, before, 15);
-    const __m256i two_back = _mm256_alignr_epi8(no_open, before, 14);
-    const __m256i no_start = _mm256_or_si256(no_open, _mm256_andnot_si256(one_back, two_back));
-    const __m256i slots =
-        _mm256_xor_si256(bytes, _mm256_andnot_si256(no_start, _mm256_set1_epi8(start_slot_flip)));
+    const __m256i opens =
+        _mm256_and_si256(_mm256_shuffle_epi8(t.opener, bytes), _mm256_shuffle_epi8(t.closer, next));
+    const __m256i taken = _mm256_andnot_si256(_mm256_shuffle_epi8(t.third_run_opener, two_back),
+                                              _mm256_shuffle_epi8(t.next_run_opener, one_back));
+    const __m256i starts =
+        _mm256_min_epu8(_mm256_andnot_si256(taken, opens), _mm256_set1_epi8(start_slot_flip));
+    const __m256i slots = _mm256_xor_si256(bytes, starts);
     sums.rest = _mm256_add_epi8(sums.rest, _mm256_shuffle_epi8(t.rest, slots));
     sums.fifties = _mm256_add_epi8(sums.fifties, _mm256_shuffle_epi8(t.fifties, slots));
-    no_open_before = no_open;
+}
+
+// add_values for the 32 bytes at `at`, whose two bytes before and one after are in the text.
+QUORBEL_AVX2_INLINE void add_values_at(const tables32& t, const char* at, __m256i bytes,
+                                       byte_sums32& sums) noexcept
+{
+    add_values(t, bytes, load_text(at + 1), load_text(at - 1), load_text(at - 2), sums);
+}
+
+// What tells the letters of `bytes` apart from any other byte: a letter leaves 0 or its case bit,
+// 0x20; any other byte leaves another bit (see letter_or_never_table).
+QUORBEL_AVX2_INLINE __m256i letter_misses(const tables32& t, __m256i bytes) noexcept
+{
     return _mm256_xor_si256(_mm256_shuffle_epi8(t.letter, bytes), bytes);
 }
 
-// Whether every byte that add_letters has been given is a letter, from the or of what it returned: a
-// letter leaves 0 or its case bit, 0x20; any other byte leaves another bit (see letter_or_never_table).
+// Whether every byte that gave `misses`, or the or of several letter_misses, is a letter.
 QUORBEL_AVX2_INLINE bool all_letters(__m256i misses) noexcept
 {
     return _mm256_testz_si256(misses, _mm256_set1_epi8(static_cast<char>(~0x20))) != 0;
@@ -75,35 +97,38 @@ QUORBEL_AVX2_INLINE __m256i byte_sums(__m256i bytes) noexcept
     return _mm256_sad_epu8(bytes, _mm256_setzero_si256());
 }
 
-// The total of `sums`, into which `blocks` blocks of 64 bytes have been added, each byte with its bias.
-QUORBEL_AVX2 std::int64_t total_of(const byte_sums32& sums, std::size_t blocks) noexcept
+constexpr std::size_t register_bytes = 32;
+constexpr std::size_t block_bytes = 2 * register_bytes;
+
+// The total of `sums`, into which `registers` registers have been added, each byte with its bias.
+QUORBEL_AVX2 std::int64_t total_of(const byte_sums32& sums, std::size_t registers) noexcept
 {
     alignas(32) std::int64_t parts[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(parts), byte_sums(sums.rest));
     _mm256_store_si256(reinterpret_cast<__m256i*>(parts + 4), byte_sums(sums.fifties));
-    const auto biases = std::int64_t(64 * blocks);
+    const auto biases = std::int64_t(register_bytes * registers);
     return parts[0] + parts[1] + parts[2] + parts[3] - biases * rest_bias +
            50 * (parts[4] + parts[5] + parts[6] + parts[7] - biases * fifties_bias);
 }
 
-constexpr std::size_t block_bytes = 64;
-
 QUORBEL_AVX2_INLINE tables32 load_tables() noexcept
 {
     return {load(letter_or_never_table), load(biased_rest_table), load(biased_fifties_table),
-            load(opener_table), load(closer_table)};
+            load(opener_table),          load(closer_table),      load(next_run_opener_table),
+            load(third_run_opener_table)};
 }
 
-// What the bytes before the next block leave for it: bits 0 and 1 of finish_lenient_ssse3's
-// opens_before, from lanes 31 and 30 of `no_open_before`.
-QUORBEL_AVX2_INLINE unsigned opens_before_next(__m256i no_open_before) noexcept
+// finish_lenient_ssse3's opens_before for the bytes from `at` on, read from the two letters before.
+unsigned opens_before(const char* text, std::size_t at) noexcept
 {
-    const unsigned no_open_bits = unsigned(_mm256_movemask_epi8(no_open_before)) >> 30;
-    return (~no_open_bits & 2U) >> 1 | (~no_open_bits & 1U) << 1;
+    const int one_back = letter_index(text[at - 1]);
+    return (opens_pair(one_back, letter_index(text[at])) ? 1U : 0U) |
+           (opens_pair(letter_index(text[at - 2]), one_back) ? 2U : 0U);
 }
 
-// Blocks a round: 10 registers, as many as the byte sums hold.
-constexpr std::size_t blocks_a_round = 5;
+// Registers a round, as many as the byte sums hold.
+constexpr std::size_t registers_a_round = 10;
+constexpr std::size_t prefetch_distance = 2048;
 
 QUORBEL_AVX2 numeral_reading read_lenient_avx2(const char* text, std::size_t length) noexcept
 {
@@ -111,31 +136,38 @@ QUORBEL_AVX2 numeral_reading read_lenient_avx2(const char* text, std::size_t len
         return read_lenient_ssse3(text, length);
     }
     const tables32 t = load_tables();
+    const __m256i zero = _mm256_setzero_si256();
+    byte_sums32 sums = {zero, zero};
+    // Before the first register there are no letters: its bytes moved up one and two lanes, with
+    // zero bytes, which open nothing, below.
+    const __m256i first = load_text(text);
+    const __m256i below_first = _mm256_permute2x128_si256(first, first, 0x08);
+    __m256i misses = letter_misses(t, first);
+    add_values(t, first, load_text(text + 1), _mm256_alignr_epi8(first, below_first, 15),
+               _mm256_alignr_epi8(first, below_first, 14), sums);
     std::int64_t total = 0;
-    __m256i no_open_before = _mm256_set1_epi8(-1);
-    std::size_t at = 0;
-    // Each block's look-ahead, the byte after it, is inside the text: a round takes the blocks that
-    // have one, up to blocks_a_round.
-    while (length - at > block_bytes) {
-        const std::size_t blocks = std::min(blocks_a_round, (length - at - 1) / block_bytes);
-        const __m256i zero = _mm256_setzero_si256();
-        byte_sums32 sums = {zero, zero};
-        __m256i misses = zero;
-        for (std::size_t done = 0; done < blocks; ++done, at += block_bytes) {
-            _mm_prefetch(text + at + 2048, _MM_HINT_T0);
-            // In this order: each carries no_open_before on to the next.
-            const char* const block = text + at;
-            misses = _mm256_or_si256(
-                misses, add_letters(t, load_text(block), load_text(block + 1), no_open_before, sums));
-            misses = _mm256_or_si256(
-                misses, add_letters(t, load_text(block + 32), load_text(block + 33), no_open_before, sums));
+    std::size_t at = register_bytes;
+    std::size_t registers = 1;
+    // Each register's look-ahead, the byte after it, is inside the text.
+    for (;;) {
+        const std::size_t more = std::min(registers_a_round - registers, (length - at - 1) / register_bytes);
+        for (std::size_t done = 0; done < more; ++done, at += register_bytes) {
+            _mm_prefetch(text + at + prefetch_distance, _MM_HINT_T0);
+            const __m256i bytes = load_text(text + at);
+            misses = _mm256_or_si256(misses, letter_misses(t, bytes));
+            add_values_at(t, text + at, bytes, sums);
         }
         if (!all_letters(misses)) {
             return refuse_at_first_non_letter(text, length);
         }
-        total += total_of(sums, blocks);
+        total += total_of(sums, registers + more);
+        if (length - at <= register_bytes) {
+            break;
+        }
+        sums = {zero, zero};
+        registers = 0;
     }
-    return finish_lenient_ssse3(text, length, at, opens_before_next(no_open_before), total);
+    return finish_lenient_ssse3(text, length, at, opens_before(text, at), total);
 }
 
 QUORBEL_AVX2_INLINE std::uint64_t lanes(__m256i all_ones_where) noexcept
@@ -251,100 +283,63 @@ QUORBEL_AVX2 std::size_t find_numerals_avx2(const char* text, std::size_t length
         standard_reader{});
 }
 
-// A zero-terminated text: its first register as the SSSE3 kernel reads it, then pieces along this one.
-// 0 in the first 64 bytes, all ones in the next 64: from 64 - k on, k lanes of 0 and then all ones.
-struct zeros_then_ones_table {
-    signed char bytes[2 * block_bytes];
-};
-
-constexpr zeros_then_ones_table make_zeros_then_ones() noexcept
+// Twice the value of text[end - 1] when it starts a pair with text[end]: what a reading that ends at
+// `end`, and so gives that letter its own value, must take away. It needs three letters before `end`.
+std::int64_t taken_back_at(const char* text, std::size_t end) noexcept
 {
-    zeros_then_ones_table table{};
-    for (std::size_t n = block_bytes; n != 2 * block_bytes; ++n) {
-        table.bytes[n] = -1;
-    }
-    return table;
+    const int last = letter_index(text[end - 1]);
+    const int before_last = letter_index(text[end - 2]);
+    const bool starts =
+        opens_pair(last, letter_index(text[end])) &&
+        !(opens_pair(before_last, last) && !opens_pair(letter_index(text[end - 3]), before_last));
+    return starts ? 2 * letter_values[last] : 0;
 }
 
-constexpr zeros_then_ones_table zeros_then_ones = make_zeros_then_ones();
-
-// A long zero-terminated text in one pass: the terminator is looked for in each block as it is read.
-// The blocks are read from a 64-byte boundary, so that none crosses a page; a block's look-ahead, the
-// byte after it, is read only once the block has shown no terminator, so that it is part of the text
-// or its terminator. The bytes up to the boundary, at least 64 of them, are read as a view first,
-// ending where no pair crosses (as lenient_total_in_pieces ends its pieces), so that the blocks begin
-// with nothing carried in; the bytes of the first block before that are cleared unread. The loads may
-// hold bytes past the text's block, which AddressSanitizer would report; they are never counted.
+// A long zero-terminated text in one pass, with no look for the terminator of its own: the terminator
+// is a byte that is no letter, so the letter check finds it. The registers are read from a 32-byte
+// boundary, so that none crosses a page, and each is added only once all its bytes have shown to be
+// letters: its look-ahead, the byte after it, is then part of the text or its terminator, and the next
+// register holds at least one byte of the text. The register with the first byte that is no letter is
+// read again as a view up to the terminator, if that byte is the terminator. The bytes before the
+// second boundary, 33 to 64 of them, are read as a view first. The loads may hold bytes past the
+// text's block, which AddressSanitizer would report; they are never counted.
 __attribute__((no_sanitize("address"))) QUORBEL_AVX2 std::int64_t long_total_avx2(const char* text) noexcept
 {
-    const std::size_t head = 2 * block_bytes - reinterpret_cast<std::uintptr_t>(text) % block_bytes;
-    const std::size_t known = strnlen(text, head);
-    if (known < head) {
-        const numeral_reading whole = read_lenient_avx2(text, known);
-        return whole ? whole.value : no_total;
+    std::size_t at = 2 * register_bytes - reinterpret_cast<std::uintptr_t>(text) % register_bytes;
+    const std::size_t known = strnlen(text, at);
+    const numeral_reading head = read_lenient_avx2(text, known);
+    if (!head || known < at) {
+        return head ? head.value : no_total;
     }
-    std::size_t end = head; // text[head] is at worst the terminator
-    while (opens_pair(letter_index(text[end - 1]), letter_index(text[end]))) {
-        --end;
-    }
-    const numeral_reading first = read_lenient_avx2(text, end);
-    if (!first) {
-        return no_total;
-    }
+    std::int64_t total = head.value - taken_back_at(text, at); // text[at] is at worst the terminator
     const tables32 t = load_tables();
     const __m256i zero = _mm256_setzero_si256();
-    std::int64_t total = first.value;
-    __m256i no_open_before = _mm256_set1_epi8(-1);
-    std::size_t at = head - block_bytes; // where the block that holds text[end] begins
-    // The first block's lanes before `end`: 0 bytes, which count for nothing, and taken as letters.
-    const __m256i* const before_end =
-        reinterpret_cast<const __m256i*>(zeros_then_ones.bytes + block_bytes - (end - at));
-    __m256i cleared[2] = {_mm256_loadu_si256(before_end), _mm256_loadu_si256(before_end + 1)};
-    for (;;) {
+    for (bool stopped = false; !stopped;) {
         byte_sums32 sums = {zero, zero};
-        __m256i misses = zero;
-        std::size_t blocks = 0;
-        std::uint64_t terminator = 0;
-        for (; blocks < blocks_a_round; ++blocks, at += block_bytes) {
-            const char* const block = text + at;
-            _mm_prefetch(block + 2048, _MM_HINT_T0);
-            // Each load holds at least one byte of the text: the high half is read only when the low
-            // one holds no terminator.
-            const __m256i low = _mm256_load_si256(reinterpret_cast<const __m256i*>(block));
-            terminator = lanes(_mm256_cmpeq_epi8(low, zero));
-            if (terminator != 0) {
+        std::size_t registers = 0;
+        for (; registers < registers_a_round; ++registers, at += register_bytes) {
+            _mm_prefetch(text + at + prefetch_distance, _MM_HINT_T0);
+            const __m256i bytes = _mm256_load_si256(reinterpret_cast<const __m256i*>(text + at));
+            if (!all_letters(letter_misses(t, bytes))) {
+                stopped = true;
                 break;
             }
-            const __m256i high = _mm256_load_si256(reinterpret_cast<const __m256i*>(block + 32));
-            terminator = lanes(_mm256_cmpeq_epi8(high, zero)) << 32;
-            if (terminator != 0) {
-                break;
-            }
-            const __m256i kept[2] = {_mm256_and_si256(low, cleared[0]), _mm256_and_si256(high, cleared[1])};
-            misses = _mm256_or_si256(
-                misses, _mm256_and_si256(
-                            cleared[0], add_letters(t, kept[0], load_text(block + 1), no_open_before, sums)));
-            misses = _mm256_or_si256(
-                misses, _mm256_and_si256(cleared[1], add_letters(t, kept[1], load_text(block + 33),
-                                                                 no_open_before, sums)));
-            cleared[0] = cleared[1] = _mm256_set1_epi8(-1);
+            add_values_at(t, text + at, bytes, sums);
         }
-        if (!all_letters(misses)) {
-            return no_total;
-        }
-        total += total_of(sums, blocks);
-        if (terminator != 0) {
-            // The block with the terminator: from `end` on when it is the first.
-            const std::size_t length = at + std::size_t(__builtin_ctzll(terminator));
-            const std::size_t from = at < end ? end : at;
-            if (from == length) {
-                return total;
-            }
-            const numeral_reading rest = finish_lenient_ssse3(
-                text, length, from, from == end ? 0 : opens_before_next(no_open_before), 0);
-            return rest ? total + rest.value : no_total;
-        }
+        total += total_of(sums, registers);
     }
+    // The register with the first byte that is no letter: the text ends in it, or that byte is bad.
+    const std::uint64_t zeros =
+        lanes(_mm256_cmpeq_epi8(_mm256_load_si256(reinterpret_cast<const __m256i*>(text + at)), zero));
+    if (zeros == 0) {
+        return no_total;
+    }
+    const std::size_t length = at + std::size_t(__builtin_ctzll(zeros));
+    if (length == at) {
+        return total;
+    }
+    const numeral_reading rest = finish_lenient_ssse3(text, length, at, opens_before(text, at), 0);
+    return rest ? total + rest.value : no_total;
 }
 
 std::int64_t lenient_total_avx2(const char* text) noexcept

@@ -82,6 +82,25 @@ inline constexpr nibble_table value_high_table =
     by_low_bits([](const letter_facts& f) { return f.value / 256; });
 inline constexpr nibble_table opener_table = by_low_bits([](const letter_facts& f) { return f.opens; });
 inline constexpr nibble_table closer_table = by_low_bits([](const letter_facts& f) { return f.closes; });
+// For the AVX2 kernel, which reads the letters before each one where the SSSE3 kernel carries what they
+// opened. A run of openers climbs by tens, I X C, so a letter tells which opener may follow it in a run:
+// by the letter before, the pair bit of the opener ten times its value (I gives X's, X gives C's); by
+// the letter two before, that of the opener a hundred times its value (I gives C's).
+template <int times> constexpr nibble_table run_openers_after() noexcept
+{
+    nibble_table entries{};
+    for (const letter_facts& first : all_letter_facts) {
+        for (const letter_facts& later : all_letter_facts) {
+            if (first.opens != 0 && later.opens != 0 && later.value == times * first.value) {
+                entries[std::size_t(first.letter & 0x0F)] = static_cast<char>(later.opens);
+            }
+        }
+    }
+    return entries;
+}
+inline constexpr nibble_table next_run_opener_table = run_openers_after<10>();
+inline constexpr nibble_table third_run_opener_table = run_openers_after<100>();
+
 // For the AVX2 kernel's byte sums: what each letter adds to the total, as rest + 50 * fifties, looked up
 // by its low four bits, and for a letter that starts a pair (I, X, C) by those bits with bit 1 flipped,
 // a slot that no letter has (I 9 to B, X 8 to A, C 3 to 1), which holds the value taken away. Each part
