@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "quorbel_test/implementations.h"
 #include "quorbel_test/oracle.h"
 #include <quorbel/quorbel.h>
 
@@ -295,6 +296,22 @@ BENCHMARK(strlen_by_length)
     ->Arg(17)
     ->Arg(48);
 BENCHMARK(find_in_prose)->Name("prose_64MiB_find_numeral");
+
+// The lenient view along each implementation this processor can run: what a processor that lacks the
+// faster ones gets.
+void view_along(benchmark::State& state, const quorbel_test::implementation* way)
+{
+    const quorbel_test::using_implementation in_use(*way);
+    over_view(state, random_text(), read_lenient);
+}
+
+const bool each_implementation_registered = [] {
+    for (const quorbel_test::implementation* way : quorbel_test::usable_implementations()) {
+        benchmark::RegisterBenchmark((std::string("over_view/random_64MiB_along_") + way->name).c_str(),
+                                     view_along, way);
+    }
+    return true;
+}();
 BENCHMARK_CAPTURE(over_text, prose_64MiB_strlen, prose_text(), read_strlen);
 
 } // namespace

@@ -14,6 +14,9 @@ int ask_processor() noexcept
     if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) == 0) {
         return features;
     }
+    if ((edx & bit_SSE2) != 0) {
+        features |= cpu_sse2;
+    }
     if ((ecx & bit_SSSE3) != 0) {
         features |= cpu_ssse3;
     }

@@ -5,7 +5,7 @@
 
 namespace quorbel::detail {
 
-enum cpu_feature : int { cpu_ssse3 = 1, cpu_avx2 = 2 };
+enum cpu_feature : int { cpu_ssse3 = 1, cpu_avx2 = 2, cpu_sse2 = 4 };
 
 // Whether the processor, and the system for its wide registers, has `feature`. False off x86.
 bool cpu_has(cpu_feature feature) noexcept;

@@ -24,6 +24,7 @@ struct implementation {
 extern const implementation portable_implementation;
 #if defined(__x86_64__) || defined(__i386__)
 #define QUORBEL_X86_KERNELS 1
+extern const implementation sse2_implementation;
 extern const implementation ssse3_implementation;
 extern const implementation avx2_implementation;
 #endif

@@ -19,6 +19,7 @@ namespace quorbel::detail {
 const implementation* const all_implementations[] = {
     &portable_implementation,
 #if defined(QUORBEL_X86_KERNELS) && !defined(QUORBEL_MEMORY_SANITIZER)
+    &sse2_implementation,
     &ssse3_implementation,
     &avx2_implementation,
 #endif

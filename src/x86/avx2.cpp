@@ -128,7 +128,7 @@ unsigned opens_before(const char* text, std::size_t at) noexcept
 
 // Registers a round, as many as the byte sums hold.
 constexpr std::size_t registers_a_round = 10;
-constexpr std::size_t prefetch_distance = 2048;
+constexpr std::size_t prefetch_distance = 4096;
 
 QUORBEL_AVX2 numeral_reading read_lenient_avx2(const char* text, std::size_t length) noexcept
 {

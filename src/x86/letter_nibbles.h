@@ -3,7 +3,7 @@
 //
 // The seven folded letters differ in their low four bits (m 0x6D, d 0x64, c 0x63, l 0x6C, x 0x78,
 // v 0x76, i 0x69), so one 16-entry table look-up tells everything about a letter: which letter it must
-// be, its value in two bytes (m: 1000 = 3 * 256 + 232), the pair it opens or closes. pshufb reads only
+// be, its value in two parts (m: 1000 = 0 + 50 * 20), the pair it opens or closes. pshufb reads only
 // the low four bits of each byte and gives 0 for a byte of 128 or above, so the bytes serve as indexes
 // unmasked, and a zero byte (what lies past a text in a register) finds 0 in every table. For any other
 // byte that is no letter the look-ups give nonsense, but then the text fails the letter check and
@@ -76,10 +76,6 @@ inline constexpr nibble_table letter_or_never_table = [] {
     }
     return entries;
 }();
-inline constexpr nibble_table value_low_table =
-    by_low_bits([](const letter_facts& f) { return f.value % 256; });
-inline constexpr nibble_table value_high_table =
-    by_low_bits([](const letter_facts& f) { return f.value / 256; });
 inline constexpr nibble_table opener_table = by_low_bits([](const letter_facts& f) { return f.opens; });
 inline constexpr nibble_table closer_table = by_low_bits([](const letter_facts& f) { return f.closes; });
 // For the AVX2 kernel, which reads the letters before each one where the SSSE3 kernel carries what they
@@ -101,10 +97,10 @@ template <int times> constexpr nibble_table run_openers_after() noexcept
 inline constexpr nibble_table next_run_opener_table = run_openers_after<10>();
 inline constexpr nibble_table third_run_opener_table = run_openers_after<100>();
 
-// For the AVX2 kernel's byte sums: what each letter adds to the total, as rest + 50 * fifties, looked up
-// by its low four bits, and for a letter that starts a pair (I, X, C) by those bits with bit 1 flipped,
-// a slot that no letter has (I 9 to B, X 8 to A, C 3 to 1), which holds the value taken away. Each part
-// carries a bias that keeps it from 0 up: rest from -10 to 10, fifties from -2 (C taken away) to 20
+// For the byte sums of the SSSE3 and AVX2 kernels: what each letter adds to the total, as rest + 50 *
+// fifties, looked up by its low four bits, and for a letter that starts a pair (I, X, C) by those bits with
+// bit 1 flipped, a slot that no letter has (I 9 to B, X 8 to A, C 3 to 1), which holds the value taken away.
+// Each part carries a bias that keeps it from 0 up: rest from -10 to 10, fifties from -2 (C taken away) to 20
 // (M). Every other slot, 0 among them (a cleared byte), holds the bias alone, worth nothing.
 constexpr int start_slot_flip = 0x02;
 constexpr int rest_bias = 10;
@@ -160,9 +156,6 @@ constexpr bool start_slots_are_free() noexcept
     return (letters & 1U) == 0;
 }
 static_assert(start_slots_are_free());
-// What a pair's first letter takes back from the sum of the two: twice its value (CM is 1000 + 100 - 200).
-inline constexpr nibble_table discount_table =
-    by_low_bits([](const letter_facts& f) { return f.opens != 0 ? 2 * f.value : 0; });
 
 // What an ASCII byte is for finding words, as the AND of two look-ups, by its high and by its low four
 // bits. Each kind's bit is set in the high table for every high half of its bytes, and in the low table

@@ -24,7 +24,7 @@ QUORBEL_SSSE3_INLINE std::int64_t register_total(__m128i bytes, std::size_t leng
     if (_mm_movemask_epi8(_mm_or_si128(letters, from_table(zeros_then_ones + 16 - length))) != 0xFFFF) {
         return no_total;
     }
-    return total_of(sums);
+    return total_of(sums, 1);
 }
 
 QUORBEL_SSSE3 numeral_reading read_lenient_ssse3(const char* text, std::size_t length) noexcept
@@ -159,28 +159,39 @@ QUORBEL_SSSE3 numeral_reading finish_lenient_ssse3(const char* text, std::size_t
                                                    unsigned opens_before, std::int64_t total_before) noexcept
 {
     const tables16 t = load_tables();
-    sums16 sums = {_mm_setzero_si128(), _mm_setzero_si128()};
     const auto no_open = [opens_before](unsigned bit) {
         return static_cast<char>((opens_before & bit) != 0 ? 0 : -1);
     };
     __m128i no_open_before =
         _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, no_open(2), no_open(1));
-    // Each register but the last has its look-ahead inside the text.
-    for (; length - at > 16; at += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
-        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + 1));
-        if (_mm_movemask_epi8(add_letters(t, bytes, next, no_open_before, sums)) != 0xFFFF) {
+    std::int64_t total = total_before;
+    for (;;) {
+        sums16 sums = {_mm_setzero_si128(), _mm_setzero_si128()};
+        __m128i letters = _mm_set1_epi8(-1);
+        std::size_t registers = 0;
+        // Each register but the last has its look-ahead inside the text.
+        for (; registers < registers_a_round && length - at > 16; ++registers, at += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + 1));
+            letters = _mm_and_si128(letters, add_letters(t, bytes, next, no_open_before, sums));
+        }
+        if (length - at <= 16) {
+            const std::size_t rest = length - at;
+            const __m128i last = load_last(text, length, rest);
+            // Past the text the lanes hold zero bytes, which are no letters but count for nothing.
+            letters = _mm_and_si128(
+                letters, _mm_or_si128(add_letters(t, last, _mm_srli_si128(last, 1), no_open_before, sums),
+                                      from_table(zeros_then_ones + 16 - rest)));
+            if (_mm_movemask_epi8(letters) != 0xFFFF) {
+                return refuse_at_first_non_letter(text, length);
+            }
+            return {total + total_of(sums, registers + 1), numeral_errc::none, length};
+        }
+        if (_mm_movemask_epi8(letters) != 0xFFFF) {
             return refuse_at_first_non_letter(text, length);
         }
+        total += total_of(sums, registers);
     }
-    const std::size_t rest = length - at;
-    const __m128i last = load_last(text, length, rest);
-    const __m128i letters = add_letters(t, last, _mm_srli_si128(last, 1), no_open_before, sums);
-    // Past the text the lanes hold zero bytes, which are no letters but count for nothing.
-    if (_mm_movemask_epi8(_mm_or_si128(letters, from_table(zeros_then_ones + 16 - rest))) != 0xFFFF) {
-        return refuse_at_first_non_letter(text, length);
-    }
-    return {total_before + total_of(sums), numeral_errc::none, length};
 }
 
 } // namespace quorbel::detail::x86

@@ -21,7 +21,7 @@
 namespace quorbel::detail::x86 {
 
 struct tables16 {
-    __m128i letter, value_low, value_high, opener, closer, discount;
+    __m128i letter, rest, fifties, opener, closer;
 };
 
 QUORBEL_SSSE3_INLINE __m128i load(const nibble_table& entries) noexcept
@@ -31,15 +31,19 @@ QUORBEL_SSSE3_INLINE __m128i load(const nibble_table& entries) noexcept
 
 QUORBEL_SSSE3_INLINE tables16 load_tables() noexcept
 {
-    return {load(letter_table), load(value_low_table), load(value_high_table),
-            load(opener_table), load(closer_table),    load(discount_table)};
+    return {load(letter_table), load(biased_rest_table), load(biased_fifties_table), load(opener_table),
+            load(closer_table)};
 }
 
-// Two 64-bit sums: of the letters' values, and of what the pairs' first letters take back.
+// What the letters add to the total, in bytes: the biased parts of letter_nibbles.h, each at most 22, so
+// that a byte can add up 11 of them before the bytes are summed.
 struct sums16 {
-    __m128i letters;
-    __m128i discount;
+    __m128i rest;
+    __m128i fifties;
 };
+
+// Registers that the byte sums take before they are summed; one more may end a text.
+constexpr std::size_t registers_a_round = 10;
 
 QUORBEL_SSSE3_INLINE __m128i byte_sums(__m128i bytes) noexcept
 {
@@ -48,7 +52,8 @@ QUORBEL_SSSE3_INLINE __m128i byte_sums(__m128i bytes) noexcept
 
 // Adds the letters of `bytes` to `sums`; `next` holds the 16 bytes one further on, their look-ahead.
 // Lanes 14 and 15 of `no_open_before` tell whether the two bytes before opened no pair; on the way out
-// it tells the same of `bytes`. Returns all ones in each lane that holds a letter.
+// it tells the same of `bytes`. A letter that starts a pair looks its part up in its own slot, which
+// takes its value away: IX adds -1 + 10. Returns all ones in each lane that holds a letter.
 QUORBEL_SSSE3_INLINE __m128i add_letters(const tables16& t, __m128i bytes, __m128i next,
                                          __m128i& no_open_before, sums16& sums) noexcept
 {
@@ -60,22 +65,22 @@ QUORBEL_SSSE3_INLINE __m128i add_letters(const tables16& t, __m128i bytes, __m12
     const __m128i two_back = _mm_alignr_epi8(no_open, no_open_before, 14);
     // starts(q) = opens(q) and not (opens(q - 1) and not opens(q - 2)), in terms of no_open.
     const __m128i no_start = _mm_or_si128(no_open, _mm_andnot_si128(one_back, two_back));
-    const __m128i letter_values =
-        _mm_add_epi64(byte_sums(_mm_shuffle_epi8(t.value_low, bytes)),
-                      _mm_slli_epi64(byte_sums(_mm_shuffle_epi8(t.value_high, bytes)), 8));
-    sums.letters = _mm_add_epi64(sums.letters, letter_values);
-    sums.discount = _mm_add_epi64(sums.discount,
-                                  byte_sums(_mm_andnot_si128(no_start, _mm_shuffle_epi8(t.discount, bytes))));
+    const __m128i slots = _mm_xor_si128(bytes, _mm_andnot_si128(no_start, _mm_set1_epi8(start_slot_flip)));
+    sums.rest = _mm_add_epi8(sums.rest, _mm_shuffle_epi8(t.rest, slots));
+    sums.fifties = _mm_add_epi8(sums.fifties, _mm_shuffle_epi8(t.fifties, slots));
     no_open_before = no_open;
     return _mm_cmpeq_epi8(_mm_shuffle_epi8(t.letter, bytes), _mm_or_si128(bytes, _mm_set1_epi8(0x20)));
 }
 
-QUORBEL_SSSE3_INLINE std::int64_t total_of(const sums16& sums) noexcept
+// The total of `sums`, into which `registers` registers have been added, each byte with its bias.
+QUORBEL_SSSE3_INLINE std::int64_t total_of(const sums16& sums, std::size_t registers) noexcept
 {
-    const __m128i both = _mm_sub_epi64(sums.letters, sums.discount);
-    std::int64_t total = 0;
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(&total), _mm_add_epi64(both, _mm_unpackhi_epi64(both, both)));
-    return total;
+    // Stored rather than moved to a general register, which 32-bit x86 cannot do with 64 bits.
+    alignas(16) std::int64_t parts[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(parts), byte_sums(sums.rest));
+    _mm_store_si128(reinterpret_cast<__m128i*>(parts + 2), byte_sums(sums.fifties));
+    const auto biases = std::int64_t(16 * registers);
+    return parts[0] + parts[1] - biases * rest_bias + 50 * (parts[2] + parts[3] - biases * fifties_bias);
 }
 
 // The `length` (1 to 15) bytes at `text` in the low lanes, zero above, read by loads that stay inside
