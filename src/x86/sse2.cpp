@@ -23,8 +23,8 @@ constexpr std::size_t register_bytes = 16;
 struct byte_sums {
     __m128i rest, fifties;
 };
-constexpr int rest_start = 128;
-constexpr int fifties_start = 20;
+constexpr std::int64_t rest_start = 128;
+constexpr std::int64_t fifties_start = 20;
 constexpr std::size_t registers_a_round = 10; // 128 + 10 * 10 and 20 + 10 * 20 stay below 256
 
 QUORBEL_SSE2_INLINE __m128i load(const char* at) noexcept
@@ -103,8 +103,7 @@ QUORBEL_SSE2_INLINE std::int64_t total_of(const byte_sums& sums) noexcept
     alignas(16) std::int64_t parts[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(parts), _mm_sad_epu8(sums.rest, _mm_setzero_si128()));
     _mm_store_si128(reinterpret_cast<__m128i*>(parts + 2), _mm_sad_epu8(sums.fifties, _mm_setzero_si128()));
-    return parts[0] + parts[1] - std::int64_t{16 * rest_start} +
-           50 * (parts[2] + parts[3] - std::int64_t{16 * fifties_start});
+    return parts[0] + parts[1] - 16 * rest_start + 50 * (parts[2] + parts[3] - 16 * fifties_start);
 }
 
 QUORBEL_SSE2_INLINE byte_sums starting_sums() noexcept
@@ -159,7 +158,7 @@ QUORBEL_SSE2 numeral_reading read_lenient_sse2(const char* text, std::size_t len
     const __m128i letters =
         add_letters(load(window + 2), load(window + 3), load(window + 1), load(window), sums);
     // Only the lanes of the text need hold letters.
-    if ((_mm_movemask_epi8(letters) | ~((1U << rest) - 1U)) != ~0U) {
+    if ((unsigned(_mm_movemask_epi8(letters)) | ~((1U << rest) - 1U)) != ~0U) {
         return refuse_at_first_non_letter(text, length);
     }
     return {total + total_of(sums), numeral_errc::none, length};
