@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <string_view>
@@ -57,20 +58,20 @@ TEST_P(Lenient, WorkedExampleOfTheNeighbourRule)
     EXPECT_EQ(quorbel::numeral_value("IXCMIV"), 913);
 }
 
-TEST_P(Lenient, EveryShortPatternAcrossEachEdge)
+// Each pattern of `shortest` to `longest` of `symbols`, placed so that each of its bytes in turn is the
+// first after each of `edges` in a text of M (which opens and closes nothing it does not stand beside),
+// and the text goes on past it or ends with it.
+void expect_every_pattern_agrees(std::string_view symbols, std::size_t shortest, std::size_t longest,
+                                 std::initializer_list<std::size_t> edges)
 {
-    // Each pattern of up to five symbols, placed so that each of its bytes in turn is the first after
-    // a 16-, 32- or 64-byte edge of a text of M (which opens and closes nothing it does not stand
-    // beside), and the text goes on past it or ends with it.
-    constexpr std::string_view symbols = "IVXLCDMi-"; // '-' shares M's low four bits
-    for (std::size_t length = 1; length <= 5; ++length) {
+    for (std::size_t length = shortest; length <= longest; ++length) {
         std::vector<std::size_t> digits(length, 0);
         std::string pattern(length, ' ');
         for (bool more = true; more;) {
             for (std::size_t n = 0; n < length; ++n) {
                 pattern[n] = symbols[digits[n]];
             }
-            for (const std::size_t edge : {16U, 32U, 64U, 128U}) {
+            for (const std::size_t edge : edges) {
                 for (std::size_t shift = 0; shift <= length; ++shift) {
                     const std::string before(edge - shift, 'M');
                     for (const std::string& text :
@@ -90,6 +91,20 @@ TEST_P(Lenient, EveryShortPatternAcrossEachEdge)
             }
         }
     }
+}
+
+TEST_P(Lenient, EveryShortPatternAcrossEachEdge)
+{
+    // The letters, a small one, and a byte that shares M's low four bits: up to five, at the edges of
+    // the 16-byte and 32-byte registers and of where a zero-terminated text's aligned registers begin.
+    expect_every_pattern_agrees("IVXLCDMi-", 1, 5, {16, 32, 48, 64, 128});
+}
+
+TEST_P(Lenient, EverySixLetterPatternAcrossEachEdge)
+{
+    // Six letters reach past the four that decide a letter (two before, itself, one after) on both
+    // sides of an edge.
+    expect_every_pattern_agrees("IVXLCDM", 6, 6, {16, 32, 48, 64});
 }
 
 TEST_P(Lenient, RandomTextsOfEveryLengthAndAlphabet)
