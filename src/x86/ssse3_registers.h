@@ -75,12 +75,16 @@ QUORBEL_SSSE3_INLINE __m128i add_letters(const tables16& t, __m128i bytes, __m12
 // The total of `sums`, into which `registers` registers have been added, each byte with its bias.
 QUORBEL_SSSE3_INLINE std::int64_t total_of(const sums16& sums, std::size_t registers) noexcept
 {
-    // Stored rather than moved to a general register, which 32-bit x86 cannot do with 64 bits.
-    alignas(16) std::int64_t parts[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(parts), byte_sums(sums.rest));
-    _mm_store_si128(reinterpret_cast<__m128i*>(parts + 2), byte_sums(sums.fifties));
+    // The rest's sums in the low halves of two 64-bit lanes and the fifties' in the high, both far below
+    // 2^32, added across into one 64-bit number and stored: 32-bit x86 cannot move 64 bits to a general
+    // register.
+    const __m128i halves = _mm_add_epi64(byte_sums(sums.rest), _mm_slli_epi64(byte_sums(sums.fifties), 32));
+    std::uint64_t both = 0;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&both),
+                     _mm_add_epi64(halves, _mm_unpackhi_epi64(halves, halves)));
     const auto biases = std::int64_t(16 * registers);
-    return parts[0] + parts[1] - biases * rest_bias + 50 * (parts[2] + parts[3] - biases * fifties_bias);
+    return std::int64_t(both & 0xFFFFFFFFU) - biases * rest_bias +
+           50 * (std::int64_t(both >> 32) - biases * fifties_bias);
 }
 
 // The `length` (1 to 15) bytes at `text` in the low lanes, zero above, read by loads that stay inside
