@@ -96,15 +96,16 @@ void expect_every_pattern_agrees(std::string_view symbols, std::size_t shortest,
 TEST_P(Lenient, EveryShortPatternAcrossEachEdge)
 {
     // The letters, a small one, and a byte that shares M's low four bits: up to five, at the edges of
-    // the 16-byte and 32-byte registers and of where a zero-terminated text's aligned registers begin.
-    expect_every_pattern_agrees("IVXLCDMi-", 1, 5, {16, 32, 48, 64, 128});
+    // the 16-byte and 32-byte registers and of where a zero-terminated text's aligned registers begin
+    // (80 or 96 bytes in, in a heap block aligned to 16).
+    expect_every_pattern_agrees("IVXLCDMi-", 1, 5, {16, 32, 64, 80, 96, 128});
 }
 
 TEST_P(Lenient, EverySixLetterPatternAcrossEachEdge)
 {
     // Six letters reach past the four that decide a letter (two before, itself, one after) on both
     // sides of an edge.
-    expect_every_pattern_agrees("IVXLCDM", 6, 6, {16, 32, 48, 64});
+    expect_every_pattern_agrees("IVXLCDM", 6, 6, {16, 32, 80, 96});
 }
 
 TEST_P(Lenient, RandomTextsOfEveryLengthAndAlphabet)

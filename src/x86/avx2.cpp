@@ -301,11 +301,11 @@ std::int64_t taken_back_at(const char* text, std::size_t end) noexcept
 // letters: its look-ahead, the byte after it, is then part of the text or its terminator, and the next
 // register holds at least one byte of the text. The register with the first byte that is no letter is
 // read again as a view up to the terminator, if that byte is the terminator. The bytes before the
-// second boundary, 33 to 64 of them, are read as a view first. The loads may hold bytes past the
+// third boundary, 65 to 96 of them, are read as a view first. The loads may hold bytes past the
 // text's block, which AddressSanitizer would report; they are never counted.
 __attribute__((no_sanitize("address"))) QUORBEL_AVX2 std::int64_t long_total_avx2(const char* text) noexcept
 {
-    std::size_t at = 2 * register_bytes - reinterpret_cast<std::uintptr_t>(text) % register_bytes;
+    std::size_t at = 3 * register_bytes - reinterpret_cast<std::uintptr_t>(text) % register_bytes;
     const std::size_t known = strnlen(text, at);
     const numeral_reading head = read_lenient_avx2(text, known);
     if (!head || known < at) {
