@@ -86,6 +86,15 @@ QUORBEL_AVX2_INLINE __m256i letter_misses(const tables32& t, __m256i bytes) noex
     return _mm256_xor_si256(_mm256_shuffle_epi8(t.letter, bytes), bytes);
 }
 
+// The lanes of `bytes` that hold a letter, as bits. Where a zero-terminated text ends inside the
+// register, the lanes past it may hold bytes outside the text's heap block, which memcheck takes as
+// undefined: the terminator's own bit, clear, still tells that not all are letters.
+QUORBEL_AVX2_INLINE unsigned letter_lanes(const tables32& t, __m256i bytes) noexcept
+{
+    return unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_shuffle_epi8(t.letter, bytes),
+                                                           _mm256_or_si256(bytes, _mm256_set1_epi8(0x20)))));
+}
+
 // Whether every byte that gave `misses`, or the or of several letter_misses, is a letter.
 QUORBEL_AVX2_INLINE bool all_letters(__m256i misses) noexcept
 {
@@ -320,7 +329,7 @@ __attribute__((no_sanitize("address"))) QUORBEL_AVX2 std::int64_t long_total_avx
         for (; registers < registers_a_round; ++registers, at += register_bytes) {
             _mm_prefetch(text + at + prefetch_distance, _MM_HINT_T0);
             const __m256i bytes = _mm256_load_si256(reinterpret_cast<const __m256i*>(text + at));
-            if (!all_letters(letter_misses(t, bytes))) {
+            if (letter_lanes(t, bytes) != ~0U) {
                 stopped = true;
                 break;
             }
