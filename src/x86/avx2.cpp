@@ -51,11 +51,14 @@ QUORBEL_AVX2_INLINE __m256i load_text(const char* at) noexcept
 //
 //   text           I X C M X X L
 //   opens          i x c . . x .    the pair bit of a letter that the next one closes
-//   after one back . x c . . c .    the opener ten times the letter before
+//   after one back . x c . . c c    the opener ten times the letter before
 //   after two back . . c . . . .    the opener a hundred times the letter two before
 //   starts         i . c . . x .    opens and not (after one back and not after two back)
 //
 //   IX CM X XL: 9 + 900 + 10 + 40 = 959
+//
+// Each row holds pair bits, so that a letter before takes only the opener it names: the C bit over the
+// second X leaves that X's own pair, XL, alone.
 //
 // A letter that starts a pair looks its part up in its own slot, which takes its value away.
 QUORBEL_AVX2_INLINE void add_values(const tables32& t, __m256i bytes, __m256i next, __m256i one_back,
