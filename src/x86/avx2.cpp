@@ -164,7 +164,9 @@ QUORBEL_AVX2 numeral_reading read_lenient_avx2(const char* text, std::size_t len
     for (;;) {
         const std::size_t more = std::min(registers_a_round - registers, (length - at - 1) / register_bytes);
         for (std::size_t done = 0; done < more; ++done, at += register_bytes) {
-            _mm_prefetch(text + at + prefetch_distance, _MM_HINT_T0);
+            if (done % 2 == 0) { // once a cache line
+                _mm_prefetch(text + at + prefetch_distance, _MM_HINT_T0);
+            }
             const __m256i bytes = load_text(text + at);
             misses = _mm256_or_si256(misses, letter_misses(t, bytes));
             add_values_at(t, text + at, bytes, sums);
@@ -330,7 +332,9 @@ __attribute__((no_sanitize("address"))) QUORBEL_AVX2 std::int64_t long_total_avx
         byte_sums32 sums = {zero, zero};
         std::size_t registers = 0;
         for (; registers < registers_a_round; ++registers, at += register_bytes) {
-            _mm_prefetch(text + at + prefetch_distance, _MM_HINT_T0);
+            if (registers % 2 == 0) { // once a cache line
+                _mm_prefetch(text + at + prefetch_distance, _MM_HINT_T0);
+            }
             const __m256i bytes = _mm256_load_si256(reinterpret_cast<const __m256i*>(text + at));
             if (letter_lanes(t, bytes) != ~0U) {
                 stopped = true;
