@@ -119,17 +119,19 @@ Datum quorbel_to_roman_sql(PG_FUNCTION_ARGS)
     const int notation =
         word_argument(PG_GETARG_TEXT_PP(1), notation_names, COUNT_OF(notation_names), "notation");
     const int letters = word_argument(PG_GETARG_TEXT_PP(2), case_names, COUNT_OF(case_names), "letter case");
-    char numeral[QUORBEL_MAX_NUMERAL_BYTES + 1];
+    /* Written straight into the text's bytes, with room for the terminator that is not kept. */
+    text* numeral = palloc(VARHDRSZ + QUORBEL_MAX_NUMERAL_BYTES + 1);
     size_t length = 0;
-    if (quorbel_to_roman(value, notation_flags[notation] | case_flags[letters], numeral, sizeof numeral,
-                         &length) != QUORBEL_OK) {
+    if (quorbel_to_roman(value, notation_flags[notation] | case_flags[letters], VARDATA(numeral),
+                         QUORBEL_MAX_NUMERAL_BYTES + 1, &length) != QUORBEL_OK) {
         ereport(ERROR,
                 (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE),
                  errmsg("%lld has no Roman numeral in the %s notation", (long long)value,
                         notation_names[notation]),
                  errdetail("The standard notation writes 1 to 3999, the vinculum notation 1 to 3999999.")));
     }
-    PG_RETURN_TEXT_P(cstring_to_text_with_len(numeral, (int)length));
+    SET_VARSIZE(numeral, VARHDRSZ + length);
+    PG_RETURN_TEXT_P(numeral);
 }
 
 /* roman_value(numeral text, reading text) returns bigint */

@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: MIT
 """A PostgreSQL server of its own, for the tests and the benchmark: a cluster made by initdb in a
 temporary folder, reached through a Unix socket there and no TCP port, run as the postgres user when
-started by root (the server refuses to run as root). The extension is installed by its build's install
-rules under a folder of the cluster's, and the server looks for extensions there first
-(extension_destdir, Debian's setting for testing an extension before it is installed)."""
+started by root (the server refuses to run as root). Unless the installed extension is asked for, the
+build's install rules put the extension under a folder of the cluster's, and the server looks for
+extensions there first (extension_destdir, Debian's setting for testing an extension before it is
+installed)."""
 import os
 import re
 import shutil
@@ -26,20 +27,22 @@ class Error(Exception):
 class Server:
     """A running server; `sql` runs statements in its database postgres."""
 
-    def __init__(self, settings=()):
+    def __init__(self, installed=False):
         self.user = "postgres" if os.geteuid() == 0 else None
         self.folder = tempfile.mkdtemp(prefix="quorbel-postgresql-")
         self.data = os.path.join(self.folder, "data")
         self.extension = os.path.join(self.folder, "extension")
+        settings = [("listen_addresses", "''"), ("unix_socket_directories", self.folder), ("fsync", "off")]
+        if not installed:
+            settings.append(("extension_destdir", self.extension))
         try:
-            self._install_extension()
+            if not installed:
+                self._install_extension()
             if self.user:
                 shutil.chown(self.folder, self.user)
             self._run([os.path.join(BINDIR, "initdb"), "-D", self.data, "-U", "postgres", "--auth=trust",
                        "--no-sync", "--encoding=UTF8", "--locale=C.UTF-8"])
-            options = [f"-c {name}={value}" for name, value in
-                       [("listen_addresses", "''"), ("unix_socket_directories", self.folder),
-                        ("extension_destdir", self.extension), ("fsync", "off"), *settings]]
+            options = [f"-c {name}={value}" for name, value in settings]
             self._run([os.path.join(BINDIR, "pg_ctl"), "-D", self.data, "-l", os.path.join(self.folder, "log"),
                        "-o", " ".join(options), "-w", "start"])
         except BaseException:
