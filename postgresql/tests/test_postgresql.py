@@ -5,20 +5,9 @@ import os
 import unittest
 
 import server
+from quorbel_oracle import standard_numeral
 
 OVERLINE = "\u0305"
-
-
-def standard_numeral(number):
-    """The standard numeral of 1 to 3,999, written here apart from the library."""
-    places = [(1000, "M"), (900, "CM"), (500, "D"), (400, "CD"), (100, "C"), (90, "XC"), (50, "L"),
-              (40, "XL"), (10, "X"), (9, "IX"), (5, "V"), (4, "IV"), (1, "I")]
-    numeral = ""
-    for value, letters in places:
-        while number >= value:
-            numeral += letters
-            number -= value
-    return numeral
 
 
 def overlined(numeral):
