@@ -16,7 +16,8 @@
 namespace quorbel::detail {
 
 // Bit n for byte n of a block: one of the fourteen letters; a letter or an overline byte (0xCC, 0x85),
-// what a numeral's run is made of; a word byte (see is_word_byte).
+// what a numeral's run is made of; an ASCII word byte (see is_ascii_word_byte). A byte from 0x80 up is
+// in no mask: whether it belongs to a word is decided for the few next to a run (stands_alone).
 struct word_masks {
     std::uint64_t letters;
     std::uint64_t run;
@@ -59,6 +60,21 @@ numeral_ending_at(const char* text, std::size_t end, const find_options& options
     return reading && wanted ? reading.value : 0;
 }
 
+// Whether the run [start, end) of `text` is a word of its own. The masks have found that no ASCII word
+// byte touches it; a byte from 0x80 up on either side is the UTF-8 of a character to look up, which
+// prose has next to a numeral now and then (Louis XIV’s, “XIV”, 1830–XIV).
+[[gnu::always_inline]] inline bool stands_alone(std::string_view text, std::size_t start,
+                                                std::size_t end) noexcept
+{
+    const bool high_before = start > 0 && static_cast<unsigned char>(text[start - 1]) >= 0x80;
+    const bool high_after = end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80;
+    if (__builtin_expect(!high_before && !high_after, 1)) {
+        return true;
+    }
+    return !(high_before && word_character_before(text, start)) &&
+           !(high_after && word_character_at(text, end));
+}
+
 // Whether a kernel's `standard_ending_at` also reads two numerals at once, from their ends into their
 // starts and values.
 template <typename StandardEndingAt>
@@ -68,7 +84,7 @@ inline constexpr bool reads_pairs =
 
 // find_numerals along a kernel's `classify` and `standard_ending_at`. `classify(block, with_overlines)`
 // may leave the overlines out of the run mask when `with_overlines` (a std::bool_constant) is false:
-// outside the vinculum reading an overline byte is a word byte like any other from 0x80 up.
+// outside the vinculum reading an overline is a combining mark like any other, part of a word.
 //
 // A run's start adds 1 to its bits and carries through it, so the sum's bit just past a run is set
 // exactly for runs that begin at a word start. For "I mix it, vi." from bit 0:
@@ -103,18 +119,19 @@ find_by_blocks(const char* text, std::size_t length, std::size_t from, const fin
     std::size_t listed[room + 1]; // and one written past the last end
     const std::size_t enough_listed = capacity < listed_at_most ? capacity : listed_at_most;
     std::size_t count = 0;
-    std::uint64_t word_before = from > 0 && is_word_byte(text[from - 1]) ? 1 : 0;
+    std::uint64_t word_before = from > 0 && is_ascii_word_byte(text[from - 1]) ? 1 : 0;
     std::uint64_t carry = 0;
     std::size_t at = from;
     std::size_t blocks_kept = 0;
     std::size_t ends_listed = 0;
     const auto keep_ends = [&](const word_masks& masks, std::size_t block) {
-        const std::uint64_t starts = masks.letters & ~(masks.word << 1 | word_before);
+        const std::uint64_t word = masks.word | masks.run; // an overline in a run goes on with it
+        const std::uint64_t starts = masks.letters & ~(word << 1 | word_before);
         const std::uint64_t partial = masks.run + starts;
         const std::uint64_t sum = partial + carry;
         carry = (partial < masks.run || sum < partial) ? 1 : 0;
-        word_before = masks.word >> 63;
-        const std::uint64_t ends = sum & ~masks.word; // a run's bytes are word bytes: past the run
+        word_before = word >> 63;
+        const std::uint64_t ends = sum & ~word; // a run's bytes are word bytes: past the run
         ends_in[blocks_kept] = ends;
         block_at[blocks_kept] = block;
         blocks_kept += ends != 0 ? 1 : 0;
@@ -123,7 +140,7 @@ find_by_blocks(const char* text, std::size_t length, std::size_t from, const fin
     // A numeral, when it is one, goes into `found`, field by field (see numeral_ending_at); true
     // when that fills it.
     const auto keep = [&](std::size_t start, std::size_t end, std::int64_t value) {
-        if (value == 0) {
+        if (value == 0 || !stands_alone({text, length}, start, end)) {
             return false;
         }
         found[count].offset = start;

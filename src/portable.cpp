@@ -32,7 +32,7 @@ constexpr byte_kinds kinds_by_byte = [] {
     for (unsigned byte = 0; byte < 256; ++byte) {
         const bool letter = letter_of_byte(byte) != no_letter;
         const bool overline = byte == 0xCC || byte == 0x85;
-        const bool word = is_word_byte(static_cast<char>(byte));
+        const bool word = is_ascii_word_byte(static_cast<char>(byte));
         kinds.of[byte] =
             static_cast<unsigned char>((letter ? 1 : 0) | (letter || overline ? 2 : 0) | (word ? 4 : 0));
     }

@@ -210,10 +210,7 @@ QUORBEL_AVX2_INLINE word_masks classify_words(const char* block, __m256i low_kin
         const std::uint64_t letters = kinds_at_least(kinds, letter_kinds_from);
         const unsigned shift = 32 * half;
         masks.letters |= letters << shift;
-        masks.word |=
-            lanes(_mm256_or_si256(
-                _mm256_adds_epu8(kinds, _mm256_set1_epi8(static_cast<char>(0x80 - word_kinds_from))), bytes))
-            << shift;
+        masks.word |= std::uint64_t{kinds_at_least(kinds, word_kinds_from)} << shift;
         if (with_overlines) {
             const __m256i overlines =
                 _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(overline_first)),

@@ -161,7 +161,8 @@ static_assert(start_slots_are_free());
 // bits. Each kind's bit is set in the high table for every high half of its bytes, and in the low table
 // for every low half; the kinds are chosen so that no other byte has both halves (C is 0x43 and x 0x78:
 // the numeral letters split at P to stay apart from bytes such as 0x48, H). A byte from 0x80 up has no
-// kind: it is a word byte by its top bit, which also makes pshufb give 0 for it from the low table.
+// kind, since its top bit makes pshufb give 0 for it from the low table: finding looks up the
+// character of UTF-8 it belongs to, where it touches a numeral.
 constexpr unsigned digit_kind = 0x04;         // 0-9
 constexpr unsigned early_letter_kind = 0x08;  // A-O a-o
 constexpr unsigned late_letter_kind = 0x10;   // P-Z p-z

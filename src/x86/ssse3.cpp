@@ -115,11 +115,7 @@ QUORBEL_SSSE3_INLINE word_masks classify_words(const char* block, __m128i low_ki
         const std::uint64_t letters = kinds_at_least(kinds, letter_kinds_from);
         const unsigned shift = 16 * part;
         masks.letters |= letters << shift;
-        // A word byte below 0x80 gets its top bit from the saturating add; one from 0x80 up has it.
-        masks.word |=
-            std::uint64_t{unsigned(_mm_movemask_epi8(_mm_or_si128(
-                _mm_adds_epu8(kinds, _mm_set1_epi8(static_cast<char>(0x80 - word_kinds_from))), bytes)))}
-            << shift;
+        masks.word |= std::uint64_t{kinds_at_least(kinds, word_kinds_from)} << shift;
         if (with_overlines) {
             const __m128i overlines = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(overline_first)),
                                                    _mm_cmpeq_epi8(bytes, _mm_set1_epi8(overline_second)));

@@ -8,13 +8,103 @@
 #include <iterator>
 #include <string_view>
 
+#include <quorbel/detail/word_characters.h> // IWYU pragma: export
+
 namespace quorbel::detail {
 
-// An ASCII letter or digit, '_', or any byte from 0x80 up: a byte that a word goes on with.
-constexpr bool is_word_byte(char byte) noexcept
+// An ASCII letter or digit, or '_': of the bytes below 0x80, those that a word goes on with.
+constexpr bool is_ascii_word_byte(char byte) noexcept
 {
     const auto b = static_cast<unsigned char>(byte);
-    return b >= 0x80 || b == '_' || (b >= '0' && b <= '9') || ((b | 0x20U) >= 'a' && (b | 0x20U) <= 'z');
+    return b == '_' || (b >= '0' && b <= '9') || ((b | 0x20U) >= 'a' && (b | 0x20U) <= 'z');
+}
+
+// Whether a code point from U+0080 up is a letter, a mark or a number.
+constexpr bool is_word_code_point(char32_t code_point) noexcept
+{
+    std::size_t low = 0;
+    std::size_t high = std::size(word_character_ranges);
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (code_point < word_character_ranges[middle].first) {
+            high = middle;
+        } else if (code_point > word_character_ranges[middle].last) {
+            low = middle + 1;
+        } else {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The character of well-formed UTF-8 that starts at `at` and its length in bytes, or length 0 where
+// none starts there. Well formed: no overlong form, no surrogate, nothing past U+10FFFF.
+struct utf8_character {
+    char32_t code_point;
+    std::size_t length;
+};
+
+constexpr utf8_character utf8_character_at(std::string_view text, std::size_t at) noexcept
+{
+    const auto byte = [&](std::size_t n) { return static_cast<unsigned char>(text[at + n]); };
+    const unsigned lead = byte(0);
+    const std::size_t length = lead < 0x80   ? 1
+                               : lead < 0xC2 ? 0
+                               : lead < 0xE0 ? 2
+                               : lead < 0xF0 ? 3
+                               : lead < 0xF5 ? 4
+                                             : 0;
+    if (length == 0 || at + length > text.size()) {
+        return {0, 0};
+    }
+    // The second byte's range is narrower after these leads, which keeps out the forms above.
+    const unsigned second_low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned second_high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    char32_t code_point = lead & (0x7FU >> length);
+    for (std::size_t n = 1; n < length; ++n) {
+        const unsigned next = byte(n);
+        if (next < (n == 1 ? second_low : 0x80U) || next > (n == 1 ? second_high : 0xBFU)) {
+            return {0, 0};
+        }
+        code_point = code_point << 6 | (next & 0x3FU);
+    }
+    return {length == 1 ? lead : code_point, length};
+}
+
+// Whether the byte at `at`, from 0x80 up, belongs to a word: it starts a letter, a mark or a number of
+// well-formed UTF-8, or it is part of no well-formed character at all (binary junk is no place for a
+// numeral).
+constexpr bool word_character_at(std::string_view text, std::size_t at) noexcept
+{
+    const utf8_character character = utf8_character_at(text, at);
+    return character.length == 0 || is_word_code_point(character.code_point);
+}
+
+// The same for the character that ends just before `at`, whose last byte is from 0x80 up: it starts
+// at most three bytes earlier, at a byte that is not 10xxxxxx.
+constexpr bool word_character_before(std::string_view text, std::size_t at) noexcept
+{
+    std::size_t start = at - 1;
+    while (start > 0 && at - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0U) == 0x80) {
+        --start;
+    }
+    const utf8_character character = utf8_character_at(text, start);
+    return character.length != at - start || is_word_code_point(character.code_point);
+}
+
+// Whether a word goes on across the boundary before byte `at` of `text` (at > 0), going back.
+constexpr bool word_goes_on_before(std::string_view text, std::size_t at) noexcept
+{
+    const char before = text[at - 1];
+    return static_cast<unsigned char>(before) < 0x80 ? is_ascii_word_byte(before)
+                                                     : word_character_before(text, at);
+}
+
+// Whether a word goes on at byte `at` of `text` (at < size), going forward.
+constexpr bool word_goes_on_at(std::string_view text, std::size_t at) noexcept
+{
+    const char byte = text[at];
+    return static_cast<unsigned char>(byte) < 0x80 ? is_ascii_word_byte(byte) : word_character_at(text, at);
 }
 
 // A letter, or a byte of an overline: what a numeral's word may be made of.
@@ -54,12 +144,12 @@ QUORBEL_API std::size_t find_numerals(const char* text, std::size_t length, std:
 constexpr letter_word next_letter_word_portable(std::string_view text, std::size_t from) noexcept
 {
     for (std::size_t at = from; at < text.size(); ++at) {
-        if (letter_index(text[at]) != no_letter && (at == 0 || !is_word_byte(text[at - 1]))) {
+        if (letter_index(text[at]) != no_letter && (at == 0 || !word_goes_on_before(text, at))) {
             std::size_t end = at;
             while (end < text.size() && is_run_byte(text[end])) {
                 ++end;
             }
-            if (end == text.size() || !is_word_byte(text[end])) {
+            if (end == text.size() || !word_goes_on_at(text, end)) {
                 return {at, end};
             }
             at = end; // the word goes on: no letter word starts inside it

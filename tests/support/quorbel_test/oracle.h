@@ -146,6 +146,9 @@ inline std::size_t longest_standard_start(std::string_view text)
 
 // The numerals of `text` as a plain loop over its words sees them: a word is a run of word bytes,
 // and it is a numeral when it is all letters (with overlines, in the vinculum reading) that read whole.
+// A byte from 0x80 up counts as a word byte here, which is the library's rule wherever such bytes are
+// letters and marks of UTF-8, as in the prose these tests give it; word_boundaries_test.cpp takes the
+// characters that end words.
 inline std::vector<quorbel::found_numeral> numerals_by_words(std::string_view text,
                                                              const quorbel::find_options& options)
 {
