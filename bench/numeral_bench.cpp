@@ -59,40 +59,60 @@ const std::string& all_m_text()
 }
 
 // 64 MiB of English-like prose: words from a fixed list, and a standard numeral every 80 words,
-// about 400 bytes.
-const std::string& prose_text()
+// about 400 bytes. Typographic prose has accented words and, between words, curly quotes and
+// apostrophes, dashes, ellipses and no-break spaces, a numeral next to them as often as not.
+std::string make_prose(bool typographic)
 {
-    static const std::string text = [] {
-        static constexpr const char* words[] = {
-            "the",  "of",    "and",   "to",  "in",   "a",       "is",    "that",  "for",     "it",   "as",
-            "was",  "with",  "be",    "by",  "on",   "not",     "he",    "this",  "are",     "or",   "his",
-            "from", "at",    "which", "but", "have", "an",      "had",   "they",  "you",     "were", "their",
-            "one",  "all",   "we",    "can", "her",  "has",     "there", "been",  "if",      "more", "when",
-            "will", "would", "who",   "so",  "no",   "chapter", "king",  "reign", "century", "mix"};
-        std::mt19937_64 random(64);
-        std::string prose;
-        prose.reserve(long_text_bytes + 64);
-        while (prose.size() < long_text_bytes) {
-            if (random() % 80 == 0) {
-                prose += quorbel_test::to_roman(int(random() % 3999) + 1);
-            } else {
-                prose += words[random() % std::size(words)];
-            }
+    static constexpr const char* words[] = {
+        "the",  "of",    "and",   "to",  "in",   "a",       "is",    "that",  "for",     "it",   "as",
+        "was",  "with",  "be",    "by",  "on",   "not",     "he",    "this",  "are",     "or",   "his",
+        "from", "at",    "which", "but", "have", "an",      "had",   "they",  "you",     "were", "their",
+        "one",  "all",   "we",    "can", "her",  "has",     "there", "been",  "if",      "more", "when",
+        "will", "would", "who",   "so",  "no",   "chapter", "king",  "reign", "century", "mix"};
+    static constexpr const char* accented[] = {"caf\u00e9", "na\u00efve", "\u00fcber", "r\u00e9sum\u00e9",
+                                               "\u00e9lan", "fa\u00e7ade"};
+    static constexpr const char* typographic_gaps[] = {"\u2019s ", "\u2014", " \u201c", "\u201d ",
+                                                       "\u2026 ", "\u00a0", " \u2013 "};
+    std::mt19937_64 random(64);
+    std::string prose;
+    prose.reserve(long_text_bytes + 64);
+    while (prose.size() < long_text_bytes) {
+        if (random() % 80 == 0) {
+            prose += quorbel_test::to_roman(int(random() % 3999) + 1);
+        } else if (typographic && random() % 20 == 0) {
+            prose += accented[random() % std::size(accented)];
+        } else {
+            prose += words[random() % std::size(words)];
+        }
+        if (typographic && random() % 4 == 0) {
+            prose += typographic_gaps[random() % std::size(typographic_gaps)];
+        } else {
             prose += random() % 12 == 0 ? ", " : " ";
         }
-        prose.resize(long_text_bytes);
-        return prose;
-    }();
+    }
+    prose.resize(long_text_bytes);
+    return prose;
+}
+
+const std::string& prose_text()
+{
+    static const std::string text = make_prose(false);
+    return text;
+}
+
+const std::string& typographic_prose_text()
+{
+    static const std::string text = make_prose(true);
     return text;
 }
 
 // Every numeral of the prose, one after another, as a caller's loop takes them.
-void find_in_prose(benchmark::State& state)
+void find_in(benchmark::State& state, const std::string& (*text_of)(), quorbel::find_options options)
 {
-    const std::string& text = prose_text();
+    const std::string& text = text_of();
     for (auto _ : state) {
         std::int64_t sum = 0;
-        for (const quorbel::found_numeral found : quorbel::numerals_in(text)) {
+        for (const quorbel::found_numeral found : quorbel::numerals_in(text, options)) {
             sum += found.value;
         }
         benchmark::DoNotOptimize(sum);
@@ -295,7 +315,10 @@ BENCHMARK(strlen_by_length)
     ->DenseRange(9, 15, 1)
     ->Arg(17)
     ->Arg(48);
-BENCHMARK(find_in_prose)->Name("prose_64MiB_find_numeral");
+BENCHMARK_CAPTURE(find_in, prose_64MiB_find_numeral, prose_text, {});
+BENCHMARK_CAPTURE(find_in, typographic_prose_64MiB_find_numeral, typographic_prose_text, {});
+BENCHMARK_CAPTURE(find_in, typographic_prose_64MiB_find_numeral_capitals_only, typographic_prose_text,
+                  {quorbel::reading::standard, true, false});
 
 // The lenient view along each implementation this processor can run: what a processor that lacks the
 // faster ones gets.
@@ -313,6 +336,7 @@ const bool each_implementation_registered = [] {
     return true;
 }();
 BENCHMARK_CAPTURE(over_text, prose_64MiB_strlen, prose_text(), read_strlen);
+BENCHMARK_CAPTURE(over_text, typographic_prose_64MiB_strlen, typographic_prose_text(), read_strlen);
 
 } // namespace
 

@@ -82,9 +82,10 @@ inline constexpr bool reads_pairs =
     std::is_invocable_v<StandardEndingAt, const char*, const std::size_t (&)[2], std::size_t (&)[2],
                         std::int64_t (&)[2]>;
 
-// find_numerals along a kernel's `classify` and `standard_ending_at`. `classify(block, with_overlines)`
-// may leave the overlines out of the run mask when `with_overlines` (a std::bool_constant) is false:
-// outside the vinculum reading an overline is a combining mark like any other, part of a word.
+// find_numerals along a kernel's `classify` and `standard_ending_at`. `classify(block, with_overlines,
+// capitals_only)` may leave the overlines out of the run mask when `with_overlines` (a
+// std::bool_constant) is false: outside the vinculum reading an overline is a combining mark like any
+// other, part of a word. With `capitals_only` it leaves the small letters out of the letters and runs.
 //
 // A run's start adds 1 to its bits and carries through it, so the sum's bit just past a run is set
 // exactly for runs that begin at a word start. For "I mix it, vi." from bit 0:
@@ -103,7 +104,8 @@ inline constexpr bool reads_pairs =
 // depends on how many words a block holds: such a branch would mispredict at nearly every word. The
 // scan keeps each block that holds an end, with one store whether it does or not; its ends are then
 // taken apart, and at last read.
-template <bool with_overlines, bool any_standard, typename Classify, typename StandardEndingAt>
+template <bool with_overlines, bool any_standard, bool capitals_only, typename Classify,
+          typename StandardEndingAt>
 [[gnu::always_inline]] inline std::size_t
 find_by_blocks(const char* text, std::size_t length, std::size_t from, const find_options& options,
                found_numeral* found, std::size_t capacity, Classify classify,
@@ -124,7 +126,8 @@ find_by_blocks(const char* text, std::size_t length, std::size_t from, const fin
     std::size_t at = from;
     std::size_t blocks_kept = 0;
     std::size_t ends_listed = 0;
-    const auto keep_ends = [&](const word_masks& masks, std::size_t block) {
+    const auto keep_ends = [&](const word_masks& masks, std::size_t block) __attribute__((always_inline))
+    {
         const std::uint64_t word = masks.word | masks.run; // an overline in a run goes on with it
         const std::uint64_t starts = masks.letters & ~(word << 1 | word_before);
         const std::uint64_t partial = masks.run + starts;
@@ -139,7 +142,9 @@ find_by_blocks(const char* text, std::size_t length, std::size_t from, const fin
     };
     // A numeral, when it is one, goes into `found`, field by field (see numeral_ending_at); true
     // when that fills it.
-    const auto keep = [&](std::size_t start, std::size_t end, std::int64_t value) {
+    const auto keep = [&](std::size_t start, std::size_t end, std::int64_t value)
+        __attribute__((always_inline))
+    {
         if (value == 0 || !stands_alone({text, length}, start, end)) {
             return false;
         }
@@ -156,13 +161,17 @@ find_by_blocks(const char* text, std::size_t length, std::size_t from, const fin
             constexpr std::size_t prefetch_ahead = 2048;
             const std::size_t ahead = at + prefetch_ahead;
             __builtin_prefetch(text + (ahead < length ? ahead : length - 1));
-            keep_ends(classify(text + at, std::bool_constant<with_overlines>{}), at);
+            keep_ends(classify(text + at, std::bool_constant<with_overlines>{},
+                               std::bool_constant<capitals_only>{}),
+                      at);
         }
         if (at < length && ends_listed < enough_listed) {
             // Zero bytes past the text belong to no run and no word: a run at its end ends there.
             char last[block_bytes] = {};
             std::memcpy(last, text + at, length - at);
-            keep_ends(classify(last, std::bool_constant<with_overlines>{}), at);
+            keep_ends(
+                classify(last, std::bool_constant<with_overlines>{}, std::bool_constant<capitals_only>{}),
+                at);
             at = length;
         }
         if (at >= length && carry != 0) {
@@ -213,22 +222,38 @@ find_by_blocks(const char* text, std::size_t length, std::size_t from, const fin
     return count;
 }
 
+template <bool capitals_only, typename Classify, typename StandardEndingAt>
+[[gnu::always_inline]] inline std::size_t
+find_by_reading(const char* text, std::size_t length, std::size_t from, const find_options& options,
+                found_numeral* found, std::size_t capacity, Classify classify,
+                StandardEndingAt standard_ending_at) noexcept
+{
+    if (options.how == reading::vinculum) {
+        return find_by_blocks<true, false, capitals_only>(text, length, from, options, found, capacity,
+                                                          classify, standard_ending_at);
+    }
+    if (options.how == reading::standard && !options.skip_single_letters) {
+        return find_by_blocks<false, true, capitals_only>(text, length, from, options, found, capacity,
+                                                          classify, standard_ending_at);
+    }
+    return find_by_blocks<false, false, capitals_only>(text, length, from, options, found, capacity, classify,
+                                                       standard_ending_at);
+}
+
+// With capitals_only the masks leave the small letters out of the letters and the runs: a small letter
+// is then a word byte like any other, so that a word with one in it has no run that stands alone, and
+// every standard numeral the scan finds is one the options ask for.
 template <typename Classify, typename StandardEndingAt>
 [[gnu::always_inline]] inline std::size_t
 find_numerals_by_blocks(const char* text, std::size_t length, std::size_t from, const find_options& options,
                         found_numeral* found, std::size_t capacity, Classify classify,
                         StandardEndingAt standard_ending_at) noexcept
 {
-    if (options.how == reading::vinculum) {
-        return find_by_blocks<true, false>(text, length, from, options, found, capacity, classify,
-                                           standard_ending_at);
+    if (options.capitals_only) {
+        return find_by_reading<true>(text, length, from, options, found, capacity, classify,
+                                     standard_ending_at);
     }
-    if (options.how == reading::standard && !options.capitals_only && !options.skip_single_letters) {
-        return find_by_blocks<false, true>(text, length, from, options, found, capacity, classify,
-                                           standard_ending_at);
-    }
-    return find_by_blocks<false, false>(text, length, from, options, found, capacity, classify,
-                                        standard_ending_at);
+    return find_by_reading<false>(text, length, from, options, found, capacity, classify, standard_ending_at);
 }
 
 } // namespace quorbel::detail

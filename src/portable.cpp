@@ -33,18 +33,20 @@ constexpr byte_kinds kinds_by_byte = [] {
         const bool letter = letter_of_byte(byte) != no_letter;
         const bool overline = byte == 0xCC || byte == 0x85;
         const bool word = is_ascii_word_byte(static_cast<char>(byte));
-        kinds.of[byte] =
-            static_cast<unsigned char>((letter ? 1 : 0) | (letter || overline ? 2 : 0) | (word ? 4 : 0));
+        const bool capital = letter && (byte & 0x20U) == 0;
+        kinds.of[byte] = static_cast<unsigned char>((letter ? 1 : 0) | (letter || overline ? 2 : 0) |
+                                                    (word ? 4 : 0) | (capital ? 8 : 0));
     }
     return kinds;
 }();
 
-word_masks classify_words(const char* block) noexcept
+word_masks classify_words(const char* block, bool capitals_only) noexcept
 {
     word_masks masks{0, 0, 0};
+    const unsigned letter_bit = capitals_only ? 3 : 0;
     for (unsigned n = 0; n < 64; ++n) {
         const unsigned kind = kinds_by_byte.of[static_cast<unsigned char>(block[n])];
-        masks.letters |= std::uint64_t{kind & 1U} << n;
+        masks.letters |= std::uint64_t{kind >> letter_bit & 1U} << n;
         masks.run |= std::uint64_t{kind >> 1 & 1U} << n;
         masks.word |= std::uint64_t{kind >> 2 & 1U} << n;
     }
@@ -56,10 +58,12 @@ std::size_t find(const char* text, std::size_t length, std::size_t from, find_op
 {
     return find_numerals_by_blocks(
         text, length, from, options, found, capacity,
-        [](const char* block, auto with_overlines) {
-            word_masks masks = classify_words(block);
+        [](const char* block, auto with_overlines, auto capitals_only) {
+            word_masks masks = classify_words(block, capitals_only);
             if (!with_overlines) {
                 masks.run = masks.letters;
+            } else if (capitals_only) {
+                masks.run &= ~(masks.word & ~masks.letters); // small letters go with the words
             }
             return masks;
         },

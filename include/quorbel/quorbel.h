@@ -208,10 +208,12 @@ struct found_numeral {
 };
 
 // The first numeral in `text` that starts at or after `from`. A numeral here is a maximal run of the
-// fourteen letters (in the vinculum reading, of letters and their overlines) with no word byte right
-// before or after it, that reads whole in `options.how`. A word byte is an ASCII letter or digit, `_`,
-// or any byte from 0x80 up, so that a numeral glued to a UTF-8 letter is part of a word. In
-// "Louis XIV's mix of vi and civil I." it finds XIV, mix, vi and I; not civil (not standard).
+// fourteen letters (in the vinculum reading, of letters and their overlines) with no word character
+// right before or after it, that reads whole in `options.how`. A word character is an ASCII letter or
+// digit, `_`, a letter, mark or number of Unicode (General Category L, M or N) in UTF-8, or a byte of no
+// well-formed UTF-8 character; punctuation, symbols and spaces end words. In "Louis XIV’s mix of vi
+// and civil I, “IX”, café XÍV" it finds XIV, mix, vi, I and IX; not civil (not standard), nor XÍV (a
+// combining mark belongs to its word). Changed in 1.3: every byte from 0x80 up was a word byte.
 constexpr found_numeral find_numeral(std::string_view text, std::size_t from = 0,
                                      find_options options = {}) noexcept;
 

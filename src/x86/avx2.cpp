@@ -197,7 +197,7 @@ QUORBEL_AVX2_INLINE std::uint64_t kinds_at_least(__m256i kinds, unsigned n) noex
 }
 
 // find_numerals' masks for the 64 bytes at `block`, as the SSSE3 kernel makes them.
-template <bool with_overlines>
+template <bool with_overlines, bool capitals_only>
 QUORBEL_AVX2_INLINE word_masks classify_words(const char* block, __m256i low_kinds,
                                               __m256i high_kinds) noexcept
 {
@@ -207,7 +207,11 @@ QUORBEL_AVX2_INLINE word_masks classify_words(const char* block, __m256i low_kin
         const __m256i high_halves = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), _mm256_set1_epi8(0x0F));
         const __m256i kinds = _mm256_and_si256(_mm256_shuffle_epi8(low_kinds, bytes),
                                                _mm256_shuffle_epi8(high_kinds, high_halves));
-        const std::uint64_t letters = kinds_at_least(kinds, letter_kinds_from);
+        std::uint64_t letters = kinds_at_least(kinds, letter_kinds_from);
+        if (capitals_only) {
+            // A small letter has bit 5 set, which two places up is its lane's top bit.
+            letters &= ~std::uint64_t{lanes(_mm256_slli_epi16(bytes, 2))};
+        }
         const unsigned shift = 32 * half;
         masks.letters |= letters << shift;
         masks.word |= std::uint64_t{kinds_at_least(kinds, word_kinds_from)} << shift;
@@ -288,8 +292,9 @@ QUORBEL_AVX2 std::size_t find_numerals_avx2(const char* text, std::size_t length
     const __m256i high_kinds = load(high_kinds_table);
     return find_numerals_by_blocks(
         text, length, from, options, found, capacity,
-        [low_kinds, high_kinds](const char* block, auto with_overlines) QUORBEL_AVX2 {
-            return classify_words<decltype(with_overlines)::value>(block, low_kinds, high_kinds);
+        [low_kinds, high_kinds](const char* block, auto with_overlines, auto capitals_only) QUORBEL_AVX2 {
+            return classify_words<decltype(with_overlines)::value, decltype(capitals_only)::value>(
+                block, low_kinds, high_kinds);
         },
         standard_reader{});
 }

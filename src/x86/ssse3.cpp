@@ -101,7 +101,7 @@ QUORBEL_SSSE3_INLINE unsigned kinds_at_least(__m128i kinds, unsigned n) noexcept
 }
 
 // find_numerals' masks for the 64 bytes at `block`, 16 at a time, by the kinds of letter_nibbles.h.
-template <bool with_overlines>
+template <bool with_overlines, bool capitals_only>
 QUORBEL_SSSE3_INLINE word_masks classify_words(const char* block, __m128i low_kinds,
                                                __m128i high_kinds) noexcept
 {
@@ -112,7 +112,11 @@ QUORBEL_SSSE3_INLINE word_masks classify_words(const char* block, __m128i low_ki
         const __m128i high_halves = _mm_and_si128(_mm_srli_epi16(bytes, 4), _mm_set1_epi8(0x0F));
         const __m128i kinds =
             _mm_and_si128(_mm_shuffle_epi8(low_kinds, bytes), _mm_shuffle_epi8(high_kinds, high_halves));
-        const std::uint64_t letters = kinds_at_least(kinds, letter_kinds_from);
+        std::uint64_t letters = kinds_at_least(kinds, letter_kinds_from);
+        if (capitals_only) {
+            // A small letter has bit 5 set, which two places up is its lane's top bit.
+            letters &= ~std::uint64_t{unsigned(_mm_movemask_epi8(_mm_slli_epi16(bytes, 2)))};
+        }
         const unsigned shift = 16 * part;
         masks.letters |= letters << shift;
         masks.word |= std::uint64_t{kinds_at_least(kinds, word_kinds_from)} << shift;
@@ -135,8 +139,9 @@ QUORBEL_SSSE3 std::size_t find_numerals_ssse3(const char* text, std::size_t leng
     const __m128i high_kinds = load(high_kinds_table);
     return find_numerals_by_blocks(
         text, length, from, options, found, capacity,
-        [low_kinds, high_kinds](const char* block, auto with_overlines) QUORBEL_SSSE3 {
-            return classify_words<decltype(with_overlines)::value>(block, low_kinds, high_kinds);
+        [low_kinds, high_kinds](const char* block, auto with_overlines, auto capitals_only) QUORBEL_SSSE3 {
+            return classify_words<decltype(with_overlines)::value, decltype(capitals_only)::value>(
+                block, low_kinds, high_kinds);
         },
         [](const char* within, std::size_t end, std::size_t& start)
             QUORBEL_SSSE3 { return standard_ending_at(within, end, start); });

@@ -19,22 +19,12 @@ constexpr bool is_ascii_word_byte(char byte) noexcept
     return b == '_' || (b >= '0' && b <= '9') || ((b | 0x20U) >= 'a' && (b | 0x20U) <= 'z');
 }
 
-// Whether a code point from U+0080 up is a letter, a mark or a number.
+// Whether a code point from U+0080 up is a letter, a mark or a number: its block of 256 bits, then its
+// bit. U+00E9 é is block 0's bit 0xE9, set; U+2019 ’ is block 0x20's bit 0x19, clear.
 constexpr bool is_word_code_point(char32_t code_point) noexcept
 {
-    std::size_t low = 0;
-    std::size_t high = std::size(word_character_ranges);
-    while (low < high) {
-        const std::size_t middle = low + (high - low) / 2;
-        if (code_point < word_character_ranges[middle].first) {
-            high = middle;
-        } else if (code_point > word_character_ranges[middle].last) {
-            low = middle + 1;
-        } else {
-            return true;
-        }
-    }
-    return false;
+    const std::uint64_t* block = word_character_blocks[word_character_block_of[code_point >> 8]];
+    return (block[(code_point >> 6) & 3] >> (code_point & 63) & 1) != 0;
 }
 
 // The character of well-formed UTF-8 that starts at `at` and its length in bytes, or length 0 where

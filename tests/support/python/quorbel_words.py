@@ -121,9 +121,10 @@ def cases(seed=1994):
 
 def byte_positions(data, found):
     """`found` in code points of as_text(data), as (offset, length, value) in bytes."""
-    text = as_text(data)
-    offset = lambda n: len(text[:n].encode("utf-8", "surrogateescape"))  # noqa: E731
-    return [(offset(start), offset(end) - offset(start), value) for start, end, value in found]
+    offsets = [0]
+    for character in as_text(data):
+        offsets.append(offsets[-1] + len(character.encode("utf-8", "surrogateescape")))
+    return [(offsets[start], offsets[end] - offsets[start], value) for start, end, value in found]
 
 
 def main():
