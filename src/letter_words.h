@@ -53,11 +53,30 @@ numeral_ending_at(const char* text, std::size_t end, const find_options& options
            (with_overlines ? is_run_byte(text[start - 1]) : letter_index(text[start - 1]) != no_letter)) {
         --start;
     }
+    // A run starts at a letter: the overline bytes before one that starts after them belong to another
+    // character (the 0x85 that ends U+2005, say; see starts_after_overline_bytes).
+    while (with_overlines && letter_index(text[start]) == no_letter) {
+        ++start;
+    }
     const std::string_view run{text + start, end - start};
     const numeral_reading reading = read_numeral(run, any_standard ? reading::standard : options.how);
     const bool wanted = any_standard || (!options.capitals_only && !options.skip_single_letters) ||
                         is_wanted_word(run, options);
     return reading && wanted ? reading.value : 0;
+}
+
+// Whether the letter at `at`, right after an overline byte (0xCC or 0x85), starts a run. It does not
+// when a run reaches it over overline bytes from a letter before them (I̅V̅: V goes on from I), nor when
+// the character before it belongs to a word (the overline of M̅ at the start of a text, a mark); it does
+// after a byte that ends another character, such as the 0x85 of U+2005 FOUR-PER-EM SPACE.
+inline bool starts_after_overline_bytes(std::string_view text, std::size_t at) noexcept
+{
+    for (std::size_t back = at; back > 0 && is_run_byte(text[back - 1]); --back) {
+        if (letter_index(text[back - 1]) != no_letter) {
+            return false;
+        }
+    }
+    return !word_goes_on_before(text, at);
 }
 
 // Whether the run [start, end) of `text` is a word of its own. The masks have found that no ASCII word
@@ -121,7 +140,8 @@ find_by_blocks(const char* text, std::size_t length, std::size_t from, const fin
     std::size_t listed[room + 1]; // and one written past the last end
     const std::size_t enough_listed = capacity < listed_at_most ? capacity : listed_at_most;
     std::size_t count = 0;
-    std::uint64_t word_before = from > 0 && is_ascii_word_byte(text[from - 1]) ? 1 : 0;
+    std::uint64_t word_before = from > 0 && word_goes_on_before({text, length}, from) ? 1 : 0;
+    std::uint64_t overline_byte_before = 0; // in the vinculum reading
     std::uint64_t carry = 0;
     std::size_t at = from;
     std::size_t blocks_kept = 0;
@@ -129,7 +149,19 @@ find_by_blocks(const char* text, std::size_t length, std::size_t from, const fin
     const auto keep_ends = [&](const word_masks& masks, std::size_t block) __attribute__((always_inline))
     {
         const std::uint64_t word = masks.word | masks.run; // an overline in a run goes on with it
-        const std::uint64_t starts = masks.letters & ~(word << 1 | word_before);
+        std::uint64_t starts = masks.letters & ~(word << 1 | word_before);
+        if constexpr (with_overlines) {
+            // Letters right after an overline byte, decided one by one; the vinculum reading only.
+            const std::uint64_t overline_bytes = masks.run & ~masks.letters;
+            std::uint64_t after = masks.letters & (overline_bytes << 1 | overline_byte_before);
+            overline_byte_before = overline_bytes >> 63;
+            for (; after != 0; after &= after - 1) {
+                const unsigned bit = unsigned(__builtin_ctzll(after));
+                if (starts_after_overline_bytes({text, length}, block + bit)) {
+                    starts |= std::uint64_t{1} << bit;
+                }
+            }
+        }
         const std::uint64_t partial = masks.run + starts;
         const std::uint64_t sum = partial + carry;
         carry = (partial < masks.run || sum < partial) ? 1 : 0;

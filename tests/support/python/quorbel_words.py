@@ -92,7 +92,7 @@ def numerals(text, reading="standard", capitals_only=False, skip_single_letters=
 NEIGHBOURS = [
     b"", b" ", b",", b".", b"'", b"-", b"(", b")", b'"', b"a", b"1", b"_", b"\n",
     *(c.encode() for c in "’‘“”—–…«»„"),          # typographic punctuation
-    *(c.encode() for c in "\u00a0\u3000\u2009\u202f"),  # no-break, ideographic, thin spaces
+    *(c.encode() for c in "\u00a0\u3000\u2009\u202f\u2005\u0085"),  # no-break, ideographic, thin and other spaces
     *(c.encode() for c in ["é", "e\u0301", "\u0301", "ß", "Ω", "я", "\u0305"]),  # letters, marks
     *(c.encode() for c in "٣३²Ⅻ"),                # digits and numbers of other scripts
     *(c.encode() for c in "中。、"),                 # CJK

@@ -146,24 +146,36 @@ inline std::size_t longest_standard_start(std::string_view text)
 
 // The numerals of `text` as a plain loop over its words sees them: a word is a run of word bytes,
 // and it is a numeral when it is all letters (with overlines, in the vinculum reading) that read whole.
-// A byte from 0x80 up counts as a word byte here, which is the library's rule wherever such bytes are
-// letters and marks of UTF-8, as in the prose these tests give it; word_boundaries_test.cpp takes the
-// characters that end words.
+// A word byte is an ASCII letter or digit or '_', or a byte of a UTF-8 character that is a letter, a
+// mark or a number, or a byte of no well-formed character; the text is walked character by character
+// from its start. (Which code points are letters, marks and numbers is the library's table, checked
+// against Python's in word_boundaries_test.cpp.)
 inline std::vector<quorbel::found_numeral> numerals_by_words(std::string_view text,
                                                              const quorbel::find_options& options)
 {
-    const auto word_byte = [](unsigned char b) {
-        return b >= 0x80 || b == '_' || (b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') ||
-               (b >= 'A' && b <= 'Z');
-    };
+    std::vector<bool> is_word(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const auto b = static_cast<unsigned char>(text[at]);
+        if (b < 0x80) {
+            is_word[at++] =
+                b == '_' || (b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
+            continue;
+        }
+        const auto character = quorbel::detail::utf8_character_at(text, at);
+        const bool word = character.length == 0 || quorbel::detail::is_word_code_point(character.code_point);
+        for (std::size_t n = 0; n < (character.length == 0 ? 1 : character.length); ++n) {
+            is_word[at++] = word;
+        }
+    }
+    const auto word_byte = [&](std::size_t at) { return bool(is_word[at]); };
     std::vector<quorbel::found_numeral> found;
     for (std::size_t at = 0; at < text.size();) {
-        if (!word_byte(static_cast<unsigned char>(text[at]))) {
+        if (!word_byte(at)) {
             ++at;
             continue;
         }
         std::size_t end = at;
-        while (end < text.size() && word_byte(static_cast<unsigned char>(text[end]))) {
+        while (end < text.size() && word_byte(end)) {
             ++end;
         }
         std::string word(text.substr(at, end - at));
