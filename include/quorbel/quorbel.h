@@ -19,9 +19,9 @@
 #include <stdint.h>
 
 #define QUORBEL_VERSION_MAJOR 1
-#define QUORBEL_VERSION_MINOR 2
+#define QUORBEL_VERSION_MINOR 3
 #define QUORBEL_VERSION_PATCH 0
-#define QUORBEL_VERSION_STRING "1.2.0"
+#define QUORBEL_VERSION_STRING "1.3.0"
 
 // Marks what a shared libquorbel exports; everything else in it is hidden.
 #if defined(__GNUC__) || defined(__clang__)

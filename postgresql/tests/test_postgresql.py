@@ -42,7 +42,7 @@ class Extension(unittest.TestCase):
 
     def test_the_installed_version_is_the_projects(self):
         self.assertEqual(self.sql("SELECT extversion FROM pg_extension WHERE extname = 'quorbel';"),
-                         os.environ.get("QUORBEL_VERSION", "1.2.0"))
+                         os.environ["QUORBEL_VERSION"])
 
     def test_every_function_is_immutable_strict_and_parallel_safe(self):
         loose = self.sql("""
