@@ -17,6 +17,7 @@
 
 #include "quorbel_test/implementations.h"
 #include "quorbel_test/oracle.h"
+#include "quorbel_test/texts.h"
 #include <quorbel/quorbel.h>
 
 namespace {
@@ -25,14 +26,8 @@ constexpr std::size_t long_text_bytes = std::size_t{64} << 20;
 
 std::string random_letters(std::size_t length)
 {
-    static constexpr char letters[] = "MDCLXVImdclxvi";
     std::mt19937_64 random(20261222);
-    std::uniform_int_distribution<int> pick(0, 13);
-    std::string text(length, ' ');
-    for (char& c : text) {
-        c = letters[pick(random)];
-    }
-    return text;
+    return quorbel_test::random_text(length, quorbel_test::all_letters, random);
 }
 
 const std::string& random_text()
@@ -69,10 +64,10 @@ std::string make_prose(bool typographic)
         "from", "at",    "which", "but", "have", "an",      "had",   "they",  "you",     "were", "their",
         "one",  "all",   "we",    "can", "her",  "has",     "there", "been",  "if",      "more", "when",
         "will", "would", "who",   "so",  "no",   "chapter", "king",  "reign", "century", "mix"};
-    static constexpr const char* accented[] = {"caf\u00e9", "na\u00efve", "\u00fcber", "r\u00e9sum\u00e9",
-                                               "\u00e9lan", "fa\u00e7ade"};
+    static constexpr const char* accented[] = {"caf\u00e9",        "na\u00efve", "\u00fcber",
+                                               "r\u00e9sum\u00e9", "\u00e9lan",  "fa\u00e7ade"};
     static constexpr const char* typographic_gaps[] = {"\u2019s ", "\u2014", " \u201c", "\u201d ",
-                                                       "\u2026 ", "\u00a0", " \u2013 "};
+                                                       "\u2026 ",  "\u00a0", " \u2013 "};
     std::mt19937_64 random(64);
     std::string prose;
     prose.reserve(long_text_bytes + 64);

@@ -3,6 +3,7 @@
 // here: the set of standard numerals, the buffer form of to_roman, and a plain loop over words.
 #include "quorbel_test/each_implementation.h"
 #include "quorbel_test/oracle.h"
+#include "quorbel_test/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -52,37 +53,26 @@ static_assert([] {
 TEST(FromRoman, TakesTheLongestStandardStartOfEveryShortText)
 {
     // Every text of up to five symbols, the letters and a few bytes that end a numeral.
-    constexpr std::string_view symbols = "IVXLCDMx, \xCC";
-    std::vector<std::size_t> digits;
-    for (std::size_t length = 0; length <= 5; ++length) {
-        digits.assign(length, 0);
-        std::string text(length, ' ');
-        for (bool more = true; more;) {
-            for (std::size_t n = 0; n < length; ++n) {
-                text[n] = symbols[digits[n]];
-            }
-            const std::size_t expected = quorbel_test::longest_standard_start(text);
-            std::int64_t value = -5;
-            const auto result = quorbel::from_roman(text.data(), text.data() + text.size(), value);
-            ASSERT_EQ(std::size_t(result.ptr - text.data()), expected) << "text=" << text;
-            if (expected == 0) {
-                const bool letter_first =
-                    !text.empty() && std::string_view("IVXLCDMx").find(text[0]) != std::string_view::npos;
-                ASSERT_FALSE(result) << "text=" << text;
-                ASSERT_EQ(result.error, letter_first || text.empty() ? numeral_errc::not_standard
-                                                                     : numeral_errc::invalid_character);
-                ASSERT_EQ(value, -5) << "the value is left as it was";
-            } else {
-                ASSERT_TRUE(result) << "text=" << text;
-                ASSERT_EQ(value, quorbel::read_numeral(text.substr(0, expected), reading::standard).value);
-            }
-            more = false;
-            for (std::size_t n = 0; n < length && !more; ++n) {
-                more = ++digits[n] < symbols.size();
-                digits[n] = more ? digits[n] : 0;
-            }
+    quorbel_test::for_each_text("IVXLCDMx, \xCC", 0, 5, [](const std::string& text) {
+        if (testing::Test::HasFatalFailure()) {
+            return;
         }
-    }
+        const std::size_t expected = quorbel_test::longest_standard_start(text);
+        std::int64_t value = -5;
+        const auto result = quorbel::from_roman(text.data(), text.data() + text.size(), value);
+        ASSERT_EQ(std::size_t(result.ptr - text.data()), expected) << "text=" << text;
+        if (expected == 0) {
+            const bool letter_first =
+                !text.empty() && std::string_view("IVXLCDMx").find(text[0]) != std::string_view::npos;
+            ASSERT_FALSE(result) << "text=" << text;
+            ASSERT_EQ(result.error, letter_first || text.empty() ? numeral_errc::not_standard
+                                                                 : numeral_errc::invalid_character);
+            ASSERT_EQ(value, -5) << "the value is left as it was";
+        } else {
+            ASSERT_TRUE(result) << "text=" << text;
+            ASSERT_EQ(value, quorbel::read_numeral(text.substr(0, expected), reading::standard).value);
+        }
+    });
 }
 
 struct FromRomanCase {

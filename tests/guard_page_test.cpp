@@ -5,6 +5,7 @@
 
 #include "quorbel_test/each_implementation.h"
 #include "quorbel_test/oracle.h"
+#include "quorbel_test/texts.h"
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
@@ -49,26 +50,10 @@ protected:
     GuardedPages pages;
 };
 
-std::vector<std::size_t> lengths()
-{
-    std::vector<std::size_t> all;
-    for (std::size_t length = 0; length <= 200; ++length) {
-        all.push_back(length);
-    }
-    for (const std::size_t length : {1000U, 4095U, 4096U, 4097U, 16384U, 70001U}) {
-        all.push_back(length);
-    }
-    return all;
-}
-
 // Random letters in both cases, and in every other text one byte that is no letter.
 std::string random_text(std::size_t length, std::mt19937_64& random, bool plant_bad_byte)
 {
-    static constexpr char letters[] = "MDCLXVImdclxvi";
-    std::string text(length, ' ');
-    for (char& c : text) {
-        c = letters[random() % 14];
-    }
+    std::string text = quorbel_test::random_text(length, quorbel_test::all_letters, random);
     if (plant_bad_byte && length > 0) {
         text[std::size_t(random() % length)] = '\xCC';
     }
@@ -78,7 +63,7 @@ std::string random_text(std::size_t length, std::mt19937_64& random, bool plant_
 TEST_P(GuardPage, ZeroTerminatedTexts)
 {
     std::mt19937_64 random(1);
-    for (const std::size_t length : lengths()) {
+    for (const std::size_t length : quorbel_test::lengths_up_to(200)) {
         for (const bool bad : {false, true}) {
             const std::string text = random_text(length, random, bad);
             const char* const placed = pages.place({text.c_str(), length + 1});
@@ -93,7 +78,7 @@ TEST_P(GuardPage, ZeroTerminatedTexts)
 TEST_P(GuardPage, ViewsInEveryReading)
 {
     std::mt19937_64 random(2);
-    for (const std::size_t length : lengths()) {
+    for (const std::size_t length : quorbel_test::lengths_up_to(200)) {
         for (const bool bad : {false, true}) {
             const std::string text = random_text(length, random, bad);
             const std::string_view placed(pages.place(text), length);

@@ -64,33 +64,20 @@ TEST_P(Lenient, WorkedExampleOfTheNeighbourRule)
 void expect_every_pattern_agrees(std::string_view symbols, std::size_t shortest, std::size_t longest,
                                  std::initializer_list<std::size_t> edges)
 {
-    for (std::size_t length = shortest; length <= longest; ++length) {
-        std::vector<std::size_t> digits(length, 0);
-        std::string pattern(length, ' ');
-        for (bool more = true; more;) {
-            for (std::size_t n = 0; n < length; ++n) {
-                pattern[n] = symbols[digits[n]];
-            }
-            for (const std::size_t edge : edges) {
-                for (std::size_t shift = 0; shift <= length; ++shift) {
-                    const std::string before(edge - shift, 'M');
-                    for (const std::string& text :
-                         {before + pattern, before + pattern + "MMMMMMMMMMMMMMMMMMMMMMMM"}) {
-                        const std::string failure = disagreement(text);
-                        ASSERT_EQ(failure, "") << "pattern=" << pattern << " edge=" << edge
-                                               << " shift=" << shift << " length=" << text.size();
-                    }
-                }
-            }
-            more = false;
-            for (std::size_t n = 0; n < length && !more; ++n) {
-                more = ++digits[n] < symbols.size();
-                if (!more) {
-                    digits[n] = 0;
+    quorbel_test::for_each_text(symbols, shortest, longest, [&](const std::string& pattern) {
+        for (const std::size_t edge : edges) {
+            for (std::size_t shift = 0; shift <= pattern.size() && !testing::Test::HasFatalFailure();
+                 ++shift) {
+                const std::string before(edge - shift, 'M');
+                for (const std::string& text :
+                     {before + pattern, before + pattern + "MMMMMMMMMMMMMMMMMMMMMMMM"}) {
+                    const std::string failure = disagreement(text);
+                    ASSERT_EQ(failure, "") << "pattern=" << pattern << " edge=" << edge << " shift=" << shift
+                                           << " length=" << text.size();
                 }
             }
         }
-    }
+    });
 }
 
 TEST_P(Lenient, EveryShortPatternAcrossEachEdge)
@@ -111,16 +98,9 @@ TEST_P(Lenient, EverySixLetterPatternAcrossEachEdge)
 TEST_P(Lenient, RandomTextsOfEveryLengthAndAlphabet)
 {
     std::mt19937_64 random(20261223);
-    std::vector<std::size_t> lengths;
-    for (std::size_t length = 0; length <= 300; ++length) {
-        lengths.push_back(length);
-    }
-    for (const std::size_t length : {1000U, 4095U, 4096U, 4097U, 16384U, 70001U}) {
-        lengths.push_back(length);
-    }
     const std::string_view alphabets[] = {quorbel_test::all_letters, quorbel_test::pair_heavy_letters, "IXC",
                                           "M", "IVXLCDM"};
-    for (const std::size_t length : lengths) {
+    for (const std::size_t length : quorbel_test::lengths_up_to(300)) {
         for (const std::string_view alphabet : alphabets) {
             const std::string text = quorbel_test::random_text(length, alphabet, random);
             ASSERT_EQ(disagreement(text), "") << "length=" << length << " alphabet=" << alphabet;

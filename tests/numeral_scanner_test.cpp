@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "quorbel_test/oracle.h"
+#include "quorbel_test/texts.h"
 #include <quorbel/quorbel.h>
 
 #include <gtest/gtest.h>
@@ -117,20 +118,13 @@ TEST_P(ScanTable, MatchesExpectedTotal)
 INSTANTIATE_TEST_SUITE_P(Numerals, ScanTable, testing::ValuesIn(scan_cases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-std::string to_lower(std::string text)
-{
-    for (char& c : text) {
-        c = static_cast<char>(c | 0x20);
-    }
-    return text;
-}
-
 TEST(StandardNumerals, EveryOneFrom1To3999ReadsBack)
 {
     for (int number = 1; number <= 3999; ++number) {
         const std::string roman = to_roman(number);
         ASSERT_EQ(numeral_value(roman.c_str()), number) << "numeral=" << roman;
-        ASSERT_EQ(numeral_value(to_lower(roman).c_str()), number) << "numeral=" << to_lower(roman);
+        ASSERT_EQ(numeral_value(quorbel_test::to_lower(roman).c_str()), number)
+            << "numeral=" << quorbel_test::to_lower(roman);
     }
 }
 

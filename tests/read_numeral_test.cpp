@@ -5,6 +5,7 @@
 
 #include "quorbel_test/each_implementation.h"
 #include "quorbel_test/oracle.h"
+#include "quorbel_test/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -146,23 +147,9 @@ TEST(Vinculum, ReadsTheOverlinedThousands)
 }
 
 // Every text of up to `longest` letters over MDCLXVI, in capitals, shortest first.
-constexpr std::string_view numeral_letters = "MDCLXVI";
-
 template <typename Visit> void for_each_text(std::size_t longest, Visit visit)
 {
-    std::string text;
-    const auto extend = [&](const auto& self) -> void {
-        visit(text);
-        if (text.size() == longest) {
-            return;
-        }
-        for (const char letter : numeral_letters) {
-            text.push_back(letter);
-            self(self);
-            text.pop_back();
-        }
-    };
-    extend(extend);
+    quorbel_test::for_each_text("MDCLXVI", 0, longest, visit);
 }
 
 // Each letter in the case that `pattern`'s bits say: a case variant of `text`.

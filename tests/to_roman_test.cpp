@@ -3,6 +3,7 @@
 #include <quorbel/quorbel.h>
 
 #include "quorbel_test/oracle.h"
+#include "quorbel_test/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -38,23 +39,13 @@ std::string written(std::int64_t value, notation how = notation::standard,
     return {buffer.data(), result.ptr};
 }
 
-std::string to_lower(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c | 0x20);
-        }
-    }
-    return text;
-}
-
 TEST(RoundTrip, StandardNumeralsInBothCasesReadBackByEveryReading)
 {
     for (int number = 1; number <= 3999; ++number) {
         const std::string upper = written(number);
         const std::string lower = written(number, notation::standard, letter_case::lower);
         ASSERT_EQ(upper, quorbel_test::to_roman(number));
-        ASSERT_EQ(lower, to_lower(upper));
+        ASSERT_EQ(lower, quorbel_test::to_lower(upper));
         for (const std::string& text : {upper, lower}) {
             for (const reading how : {reading::lenient, reading::standard, reading::vinculum}) {
                 const auto back = read_numeral(text, how);

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Texts in heap blocks of exactly their size, so that AddressSanitizer and valgrind see a read past
-// them, and random texts to fill them with.
+// them.
 #ifndef QUORBEL_TEST_BUFFERS_H
 #define QUORBEL_TEST_BUFFERS_H
 
 #include <cstring>
 #include <memory>
-#include <random>
-#include <string>
 #include <string_view>
+
+#include "quorbel_test/texts.h" // IWYU pragma: export
 
 namespace quorbel_test {
 
@@ -31,22 +31,6 @@ inline std::unique_ptr<char[]> exact_zero_terminated(std::string_view text)
     }
     copy[text.size()] = '\0';
     return copy;
-}
-
-// The fourteen letters.
-inline constexpr std::string_view all_letters = "MDCLXVImdclxvi";
-// Pair openers and their partners most of the time, for long runs of would-be pairs.
-inline constexpr std::string_view pair_heavy_letters = "IXCixcIXCixcMDLVmdlv";
-
-// `length` bytes drawn from `alphabet`.
-inline std::string random_text(std::size_t length, std::string_view alphabet, std::mt19937_64& random)
-{
-    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-    std::string text(length, ' ');
-    for (char& c : text) {
-        c = alphabet[pick(random)];
-    }
-    return text;
 }
 
 } // namespace quorbel_test
