@@ -49,6 +49,10 @@ std::string disagreement(std::string_view text)
 }
 
 class Lenient : public quorbel_test::EachImplementation {};
+// What takes seconds natively and minutes under valgrind or an emulator; tests/CMakeLists.txt labels
+// a suite by the start of its name.
+class ExhaustiveLenient : public Lenient {};
+class SlowLenient : public Lenient {};
 
 TEST_P(Lenient, WorkedExampleOfTheNeighbourRule)
 {
@@ -80,7 +84,7 @@ void expect_every_pattern_agrees(std::string_view symbols, std::size_t shortest,
     });
 }
 
-TEST_P(Lenient, EveryShortPatternAcrossEachEdge)
+TEST_P(ExhaustiveLenient, EveryShortPatternAcrossEachEdge)
 {
     // The letters, a small one, and a byte that shares M's low four bits: up to five, at the edges of
     // the 16-byte and 32-byte registers and of where a zero-terminated text's aligned registers begin
@@ -88,7 +92,7 @@ TEST_P(Lenient, EveryShortPatternAcrossEachEdge)
     expect_every_pattern_agrees("IVXLCDMi-", 1, 5, {16, 32, 64, 80, 96, 128});
 }
 
-TEST_P(Lenient, EverySixLetterPatternAcrossEachEdge)
+TEST_P(SlowLenient, EverySixLetterPatternAcrossEachEdge)
 {
     // Six letters reach past the four that decide a letter (two before, itself, one after) on both
     // sides of an edge.
@@ -125,6 +129,8 @@ TEST_P(Lenient, TotalGoesBeyond32Bits)
 }
 
 QUORBEL_FOR_EACH_IMPLEMENTATION(Lenient);
+QUORBEL_FOR_EACH_IMPLEMENTATION(ExhaustiveLenient);
+QUORBEL_FOR_EACH_IMPLEMENTATION(SlowLenient);
 
 TEST(Implementations, ThePortableOneIsAlwaysUsable)
 {

@@ -181,7 +181,10 @@ protected:
     std::mt19937 random_{20261222};
 };
 
-TEST_P(StandardOracle, AcceptsExactlyTheStandardNumeralsAndRefusesWhereTheyEnd)
+// Every text of up to seven letters: seconds natively, minutes under valgrind (see tests/CMakeLists.txt).
+class ExhaustiveStandardOracle : public StandardOracle {};
+
+TEST_P(ExhaustiveStandardOracle, AcceptsExactlyTheStandardNumeralsAndRefusesWhereTheyEnd)
 {
     for_each_text(7, [&](const std::string& text) { check(text); });
 }
@@ -209,6 +212,7 @@ TEST_P(StandardOracle, LongNumeralsWithOneLetterChanged)
 }
 
 QUORBEL_FOR_EACH_IMPLEMENTATION(StandardOracle);
+QUORBEL_FOR_EACH_IMPLEMENTATION(ExhaustiveStandardOracle);
 
 // The lenient value of a text of plain and overlined letters, read as a vinculum numeral would be.
 std::int64_t vinculum_value(std::string_view text)
@@ -226,7 +230,7 @@ std::int64_t vinculum_value(std::string_view text)
     return 1000 * read_numeral(over).value + read_numeral(plain).value;
 }
 
-TEST(Vinculum, AcceptsExactlyTheNumeralsItWrites)
+TEST(ExhaustiveVinculum, AcceptsExactlyTheNumeralsItWrites)
 {
     // Every text of up to four letters over MDCLXVI, each letter plain or overlined.
     for_each_text(4, [](const std::string& letters) {
