@@ -66,8 +66,8 @@ std::vector<found_case> read_cases()
             if (std::sscanf(item.c_str(), "%llu:%llu:%lld", &offset, &length, &value) != 3) {
                 ADD_FAILURE() << "a case that does not read: " << item;
             }
-            found.offset = offset;
-            found.length = length;
+            found.offset = static_cast<std::size_t>(offset);
+            found.length = static_cast<std::size_t>(length);
             found.value = value;
             each.expected.push_back(found);
         }
