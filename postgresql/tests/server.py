@@ -91,3 +91,12 @@ class Server:
 
     def __exit__(self, *exception):
         self.stop()
+
+
+if __name__ == "__main__":
+    # python3 server.py [--installed] STATEMENTS: what they give in a server of their own, the
+    # extension taken from the build (QUORBEL_BUILD_DIR) or, with --installed, from the system's folders.
+    import sys
+
+    with Server(installed=sys.argv[1] == "--installed") as server:
+        print(server.sql(sys.argv[-1]))
