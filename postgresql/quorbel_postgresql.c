@@ -65,6 +65,53 @@ static int word_argument(const text* argument, const char* const* words, int cou
     return -1; /* not reached */
 }
 
+/* The words of a call that are the same for every row (constants, parameters), read at the first
+ * call and kept with the call's own data: a query such as sum(length(to_roman(n))) then reads
+ * 'standard' and 'upper' once, not once a row. */
+typedef struct {
+    int words;
+} call_words;
+
+static const call_words* kept_words(FunctionCallInfo fcinfo)
+{
+    return (const call_words*)fcinfo->flinfo->fn_extra;
+}
+
+static int keep_words(FunctionCallInfo fcinfo, int first, int last, int words)
+{
+    for (int argument = first; argument <= last; ++argument) {
+        if (!get_fn_expr_arg_stable(fcinfo->flinfo, argument)) {
+            return words;
+        }
+    }
+    call_words* kept = MemoryContextAlloc(fcinfo->flinfo->fn_mcxt, sizeof *kept);
+    kept->words = words;
+    fcinfo->flinfo->fn_extra = kept;
+    return words;
+}
+
+/* The flags that to_roman's notation and letter case (arguments 1 and 2) say. */
+static int write_flags(FunctionCallInfo fcinfo)
+{
+    if (kept_words(fcinfo) != NULL) {
+        return kept_words(fcinfo)->words;
+    }
+    const int notation =
+        word_argument(PG_GETARG_TEXT_PP(1), notation_names, COUNT_OF(notation_names), "notation");
+    const int letters = word_argument(PG_GETARG_TEXT_PP(2), case_names, COUNT_OF(case_names), "letter case");
+    return keep_words(fcinfo, 1, 2, notation_flags[notation] | case_flags[letters]);
+}
+
+/* The index in reading_names of the reading that argument 1 names. */
+static int reading_argument(FunctionCallInfo fcinfo)
+{
+    if (kept_words(fcinfo) != NULL) {
+        return kept_words(fcinfo)->words;
+    }
+    return keep_words(fcinfo, 1, 1,
+                      word_argument(PG_GETARG_TEXT_PP(1), reading_names, COUNT_OF(reading_names), "reading"));
+}
+
 /* The 1-based number of the character that holds byte `offset` of `bytes`; one past the last character
  * when `offset` is the length. */
 static int character_number(const char* bytes, size_t offset)
@@ -116,18 +163,16 @@ PG_FUNCTION_INFO_V1(quorbel_to_roman_sql);
 Datum quorbel_to_roman_sql(PG_FUNCTION_ARGS)
 {
     const int64 value = PG_GETARG_INT64(0);
-    const int notation =
-        word_argument(PG_GETARG_TEXT_PP(1), notation_names, COUNT_OF(notation_names), "notation");
-    const int letters = word_argument(PG_GETARG_TEXT_PP(2), case_names, COUNT_OF(case_names), "letter case");
+    const int flags = write_flags(fcinfo);
     /* Written straight into the text's bytes, with room for the terminator that is not kept. */
     text* numeral = palloc(VARHDRSZ + QUORBEL_MAX_NUMERAL_BYTES + 1);
     size_t length = 0;
-    if (quorbel_to_roman(value, notation_flags[notation] | case_flags[letters], VARDATA(numeral),
-                         QUORBEL_MAX_NUMERAL_BYTES + 1, &length) != QUORBEL_OK) {
+    if (quorbel_to_roman(value, flags, VARDATA(numeral), QUORBEL_MAX_NUMERAL_BYTES + 1, &length) !=
+        QUORBEL_OK) {
         ereport(ERROR,
                 (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE),
                  errmsg("%lld has no Roman numeral in the %s notation", (long long)value,
-                        notation_names[notation]),
+                        (flags & QUORBEL_WRITE_VINCULUM) != 0 ? "vinculum" : "standard"),
                  errdetail("The standard notation writes 1 to 3999, the vinculum notation 1 to 3999999.")));
     }
     SET_VARSIZE(numeral, VARHDRSZ + length);
@@ -139,8 +184,7 @@ PG_FUNCTION_INFO_V1(quorbel_roman_value_sql);
 Datum quorbel_roman_value_sql(PG_FUNCTION_ARGS)
 {
     const text* numeral = PG_GETARG_TEXT_PP(0);
-    const int reading =
-        word_argument(PG_GETARG_TEXT_PP(1), reading_names, COUNT_OF(reading_names), "reading");
+    const int reading = reading_argument(fcinfo);
     PG_RETURN_INT64(read_or_refuse(VARDATA_ANY(numeral), VARSIZE_ANY_EXHDR(numeral), reading,
                                    "invalid Roman numeral: \"%s\""));
 }
@@ -150,8 +194,7 @@ PG_FUNCTION_INFO_V1(quorbel_roman_valid_sql);
 Datum quorbel_roman_valid_sql(PG_FUNCTION_ARGS)
 {
     const text* numeral = PG_GETARG_TEXT_PP(0);
-    const int reading =
-        word_argument(PG_GETARG_TEXT_PP(1), reading_names, COUNT_OF(reading_names), "reading");
+    const int reading = reading_argument(fcinfo);
     PG_RETURN_BOOL(quorbel_read_numeral(VARDATA_ANY(numeral), VARSIZE_ANY_EXHDR(numeral),
                                         reading_codes[reading], NULL, NULL) == QUORBEL_OK);
 }

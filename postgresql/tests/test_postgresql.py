@@ -80,6 +80,15 @@ class Extension(unittest.TestCase):
             with self.subTest(call):
                 self.assertEqual(self.sql(f"SELECT {call};"), numeral)
 
+    def test_words_that_change_from_row_to_row(self):
+        rows = self.sql("""
+            SELECT string_agg(to_roman(value, notation, letter_case) || '=' || roman_value(text, reading), ' '
+                              ORDER BY value)
+            FROM (VALUES (14, 'standard', 'upper', 'IIII', 'lenient'), (4001, 'vinculum', 'lower', 'XIV', 'standard'),
+                         (15, 'standard', 'lower', 'I\u0305V\u0305', 'vinculum')) AS t(value, notation, letter_case, text, reading);""")
+        self.assertEqual(rows, f"XIV=4 xv=4000 {overlined('iv')}i=14")
+        self.assertError("SELECT to_roman(14, notation) FROM (VALUES ('standard'), ('roman')) AS t(notation);", "22023")
+
     def test_to_roman_errors(self):
         cases = [
             ("to_roman(0)", "22003"), ("to_roman(-1)", "22003"), ("to_roman(4000)", "22003"),
