@@ -55,7 +55,7 @@ numeral_ending_at(const char* text, std::size_t end, const find_options& options
     }
     // A run starts at a letter: the overline bytes before one that starts after them belong to another
     // character (the 0x85 that ends U+2005, say; see starts_after_overline_bytes).
-    while (with_overlines && letter_index(text[start]) == no_letter) {
+    while (with_overlines && start < end && letter_index(text[start]) == no_letter) {
         ++start;
     }
     const std::string_view run{text + start, end - start};
