@@ -15,7 +15,8 @@ static_assert(int(numeral_errc::none) == QUORBEL_OK &&
               int(numeral_errc::no_room) == QUORBEL_NO_ROOM);
 static_assert(int(quorbel::reading::lenient) == QUORBEL_READ_LENIENT &&
               int(quorbel::reading::standard) == QUORBEL_READ_STANDARD &&
-              int(quorbel::reading::vinculum) == QUORBEL_READ_VINCULUM);
+              int(quorbel::reading::vinculum) == QUORBEL_READ_VINCULUM &&
+              int(quorbel::reading::spreadsheet) == QUORBEL_READ_SPREADSHEET);
 
 quorbel_errc to_c(numeral_errc code)
 {
@@ -32,11 +33,25 @@ template <typename T> void store(T* where, T what)
 // The reading named by a C `how`, or false for an unknown one.
 bool reading_of(int how, quorbel::reading& reading)
 {
-    if (how != QUORBEL_READ_LENIENT && how != QUORBEL_READ_STANDARD && how != QUORBEL_READ_VINCULUM) {
+    if (how < QUORBEL_READ_LENIENT || how > QUORBEL_READ_SPREADSHEET) {
         return false;
     }
     reading = static_cast<quorbel::reading>(how);
     return true;
+}
+
+// The notation named by C flags, the case left out, or false for an unknown flag or two notations.
+bool notation_of(int flags, quorbel::notation& how)
+{
+    switch (flags) {
+    case 0: how = quorbel::notation::standard; return true;
+    case QUORBEL_WRITE_VINCULUM: how = quorbel::notation::vinculum; return true;
+    case QUORBEL_WRITE_CONCISE_1: how = quorbel::notation::concise_1; return true;
+    case QUORBEL_WRITE_CONCISE_2: how = quorbel::notation::concise_2; return true;
+    case QUORBEL_WRITE_CONCISE_3: how = quorbel::notation::concise_3; return true;
+    case QUORBEL_WRITE_CONCISE_4: how = quorbel::notation::concise_4; return true;
+    default: return false;
+    }
 }
 
 } // namespace
@@ -99,12 +114,11 @@ int quorbel_find_numeral(const char* text, size_t length, size_t from, int how, 
 
 quorbel_errc quorbel_to_roman(int64_t value, int flags, char* buffer, size_t size, size_t* length)
 {
-    if ((flags & ~(QUORBEL_WRITE_VINCULUM | QUORBEL_WRITE_LOWER_CASE)) != 0) {
+    quorbel::notation how{};
+    if (!notation_of(flags & ~QUORBEL_WRITE_LOWER_CASE, how)) {
         store(length, size_t{0});
         return QUORBEL_OUT_OF_RANGE;
     }
-    const auto how =
-        (flags & QUORBEL_WRITE_VINCULUM) != 0 ? quorbel::notation::vinculum : quorbel::notation::standard;
     const auto letters =
         (flags & QUORBEL_WRITE_LOWER_CASE) != 0 ? quorbel::letter_case::lower : quorbel::letter_case::upper;
     // Written first into a value that always has room, so that the length needed is known on no_room.

@@ -9,6 +9,11 @@
 //             IXL, CMC, MMMM and the empty text are refused.
 //   vinculum  the standard numerals, and 4,000 to 3,999,999 written with an overline (U+0305, UTF-8
 //             CC 85) after each letter of the thousands: 4,000 is I̅V̅, 1,994,000 is M̅C̅M̅X̅C̅I̅V̅.
+//   spreadsheet  exactly what a spreadsheet's ARABIC takes, as LibreOffice computes it: the standard
+//             numerals and the concise ones (IM 999, VL 45), and a few more (IIII 4, VIV 9, DCD 900),
+//             up to 3,999; IIX, VX, MMMM and CMC are refused, and the empty text is 0.
+// Notations for writing: standard, vinculum, and the concise forms 1 to 4 of the spreadsheet's ROMAN
+// (499 is LDVLIV, XDIX, VDIV and ID in them).
 // Capital and small letters are the same letter everywhere, each on its own. No function allocates,
 // throws, or reads a byte outside the text it is given (a view's bytes; a zero-terminated text up to
 // its terminator).
@@ -44,10 +49,23 @@ typedef enum quorbel_errc {
 } quorbel_errc;
 
 // The readings, for `how`.
-enum { QUORBEL_READ_LENIENT = 0, QUORBEL_READ_STANDARD = 1, QUORBEL_READ_VINCULUM = 2 };
+enum {
+    QUORBEL_READ_LENIENT = 0,
+    QUORBEL_READ_STANDARD = 1,
+    QUORBEL_READ_VINCULUM = 2,
+    QUORBEL_READ_SPREADSHEET = 3
+};
 
-// Flags for quorbel_to_roman, to be or-ed: overlined thousands from 4,000 on, and small letters.
-enum { QUORBEL_WRITE_VINCULUM = 1, QUORBEL_WRITE_LOWER_CASE = 2 };
+// Flags for quorbel_to_roman, to be or-ed: overlined thousands from 4,000 on, small letters, and one
+// of the spreadsheet's concise forms 1 to 4. At most one of VINCULUM and the forms.
+enum {
+    QUORBEL_WRITE_VINCULUM = 1,
+    QUORBEL_WRITE_LOWER_CASE = 2,
+    QUORBEL_WRITE_CONCISE_1 = 4,
+    QUORBEL_WRITE_CONCISE_2 = 8,
+    QUORBEL_WRITE_CONCISE_3 = 16,
+    QUORBEL_WRITE_CONCISE_4 = 32
+};
 
 // Flags for quorbel_find_numeral, to be or-ed (see quorbel::find_options).
 enum { QUORBEL_FIND_CAPITALS_ONLY = 1, QUORBEL_FIND_SKIP_SINGLE_LETTERS = 2 };
@@ -76,7 +94,8 @@ QUORBEL_API quorbel_errc quorbel_from_roman(const char* text, size_t length, int
 // Writes `value` as a numeral into `buffer`, which holds `size` bytes, followed by a terminator when
 // there is room for one, and stores the numeral's length (terminator not counted) in `*length`.
 // On QUORBEL_NO_ROOM it writes nothing and stores the length the numeral needs; on
-// QUORBEL_OUT_OF_RANGE it writes nothing and stores 0. `length` may be null.
+// QUORBEL_OUT_OF_RANGE (a value outside the notation, an unknown flag, or two notations) it writes
+// nothing and stores 0. `length` may be null.
 QUORBEL_API quorbel_errc quorbel_to_roman(int64_t value, int flags, char* buffer, size_t size,
                                           size_t* length);
 
@@ -100,8 +119,9 @@ QUORBEL_API const char* quorbel_error_message(quorbel_errc code);
 
 namespace quorbel {
 
-enum class reading { lenient, standard, vinculum };
-enum class notation { standard, vinculum };
+enum class reading { lenient, standard, vinculum, spreadsheet };
+// concise_1 to concise_4 are the forms 1 to 4 of a spreadsheet's ROMAN; its form 0 is standard.
+enum class notation { standard, vinculum, concise_1, concise_2, concise_3, concise_4 };
 enum class letter_case { upper, lower };
 
 enum class numeral_errc { none = 0, invalid_character, not_standard, out_of_range, no_room };
@@ -125,7 +145,8 @@ struct numeral_reading {
 };
 
 // Reads the whole of `text` as a numeral in the reading `how`; an unknown `how` is out_of_range. The
-// lenient reading is as long as the text; the others end at 3,999 or 3,999,999.
+// lenient reading is as long as the text; the others end at 3,999 or 3,999,999. The lenient and
+// spreadsheet readings take the empty text as 0.
 constexpr numeral_reading read_numeral(std::string_view text, reading how = reading::lenient) noexcept;
 
 // The lenient total of `text`, or nullopt when it holds a byte other than the fourteen letters (a zero
@@ -162,9 +183,9 @@ struct roman_result {
 inline constexpr std::size_t max_numeral_bytes = QUORBEL_MAX_NUMERAL_BYTES;
 
 // Writes `value` into [first, last) as std::to_chars would: no terminator, and `ptr` one past the last
-// byte. The standard notation covers 1 to 3,999; the vinculum notation 1 to 3,999,999, with the
-// thousands overlined from 4,000 on. There is no zero numeral. out_of_range for a value outside the
-// notation, or an unknown `how` or `letters`; no_room when the buffer is too small.
+// byte. The standard notation and the concise forms cover 1 to 3,999; the vinculum notation 1 to
+// 3,999,999, with the thousands overlined from 4,000 on. There is no zero numeral. out_of_range for a value
+// outside the notation, or an unknown `how` or `letters`; no_room when the buffer is too small.
 constexpr roman_result to_roman(char* first, char* last, std::int64_t value,
                                 notation how = notation::standard,
                                 letter_case letters = letter_case::upper) noexcept;
@@ -233,6 +254,7 @@ numeral_value_bytewise(const char* text) noexcept;
 #include <quorbel/detail/lenient.h>   // IWYU pragma: export
 #include <quorbel/detail/standard.h>  // IWYU pragma: export
 #include <quorbel/detail/vinculum.h>  // IWYU pragma: export
+#include <quorbel/detail/spreadsheet.h> // IWYU pragma: export
 #include <quorbel/detail/write.h>     // IWYU pragma: export
 #include <quorbel/detail/find.h>      // IWYU pragma: export
 #include <quorbel/detail/functions.h> // IWYU pragma: export

@@ -153,7 +153,7 @@ constexpr std::size_t find_numerals_in(std::string_view text, std::size_t from, 
                                        found_numeral* found, std::size_t capacity) noexcept
 {
     if (options.how != reading::lenient && options.how != reading::standard &&
-        options.how != reading::vinculum) {
+        options.how != reading::vinculum && options.how != reading::spreadsheet) {
         return 0;
     }
     if (!QUORBEL_CONSTANT_EVALUATED()) {

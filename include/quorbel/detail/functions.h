@@ -23,6 +23,7 @@ constexpr numeral_reading read_numeral(std::string_view text, reading how) noexc
     case reading::vinculum:
         return QUORBEL_CONSTANT_EVALUATED() ? detail::read_vinculum(text)
                                             : detail::read_vinculum_at_run_time(text.data(), text.size());
+    case reading::spreadsheet: return detail::read_spreadsheet(text);
     }
     return {0, numeral_errc::out_of_range, 0};
 }
@@ -77,11 +78,35 @@ constexpr parse_result from_roman(const char* first, const char* last, std::int6
     return {first + whole.position, numeral_errc::none};
 }
 
+namespace detail {
+
+// The form of a concise notation, 1 to 4; 0 for the others.
+constexpr int concise_form(notation how) noexcept
+{
+    switch (how) {
+    case notation::concise_1: return 1;
+    case notation::concise_2: return 2;
+    case notation::concise_3: return 3;
+    case notation::concise_4: return 4;
+    case notation::standard:
+    case notation::vinculum: break;
+    }
+    return 0;
+}
+
+} // namespace detail
+
 constexpr std::size_t roman_length(std::int64_t value, notation how) noexcept
 {
-    const std::int64_t highest = how == notation::vinculum ? 3999999 : how == notation::standard ? 3999 : 0;
+    const int form = detail::concise_form(how);
+    const std::int64_t highest = how == notation::vinculum                ? 3999999
+                                 : how == notation::standard || form != 0 ? 3999
+                                                                          : 0;
     if (value < 1 || value > highest) {
         return 0;
+    }
+    if (form != 0) {
+        return detail::concise_length(value, form);
     }
     if (value < 4000) {
         return detail::plain_length(value);
@@ -102,6 +127,9 @@ constexpr roman_result to_roman(char* first, char* last, std::int64_t value, not
         return {first, numeral_errc::no_room};
     }
     const char case_bit = letters == letter_case::lower ? 0x20 : 0;
+    if (const int form = detail::concise_form(how); form != 0) {
+        return {detail::write_concise(value, form, case_bit != 0, first), numeral_errc::none};
+    }
     // From 4,000 on (vinculum only) the thousands are written overlined, and then the rest plainly.
     char* out = first;
     if (value >= 4000) {

@@ -10,12 +10,15 @@
 
 namespace quorbel::detail {
 
-// The numerals of `count` numbers from 0 in steps of `scale`, in capitals and in small letters, each
-// at most 8 letters (LXXXVIII, MMMDCCC) kept in the first bytes of 8, the rest zero.
-struct place_numerals {
-    char letters[2][100][8]; // [0] capitals, [1] small letters
-    unsigned char length[100];
+// Pieces of numerals, in capitals and in small letters, each at most 8 letters (LXXXVIII, MMMDCCC)
+// kept in the first bytes of 8, the rest zero.
+template <int count> struct numeral_pieces {
+    char letters[2][count][8]; // [0] capitals, [1] small letters
+    unsigned char length[count];
 };
+
+// The numerals of `count` numbers from 0 in steps of `scale`.
+using place_numerals = numeral_pieces<100>;
 
 constexpr place_numerals place_table(int scale, int count) noexcept
 {
@@ -47,23 +50,21 @@ constexpr std::size_t plain_length(std::int64_t number) noexcept
     return std::size_t{hundreds_numerals.length[number / 100]} + below_hundred_numerals.length[number % 100];
 }
 
-// The plain numeral of `number` (0 to 3,999) at run time, put together from two 8-byte pieces of the
-// tables and copied out by stores that overlap where the numeral is shorter, so that no branch depends
-// on more than its length's range. Nothing past it is written.
-inline char* write_plain_numeral(std::int64_t number, bool lower, char* out) noexcept
+// A numeral at run time, put together from two 8-byte pieces of the tables (`high_length` letters at
+// `high`, then `low_length` at `low`) and copied out by stores that overlap where the numeral is
+// shorter, so that no branch depends on more than its length's range. Nothing past it is written.
+inline char* write_two_pieces(const char* high, std::size_t high_length, const char* low,
+                              std::size_t low_length, char* out) noexcept
 {
-    const std::size_t h = std::size_t(number) / 100;
-    const std::size_t l = std::size_t(number) % 100;
-    const std::size_t high_length = hundreds_numerals.length[h];
-    const std::size_t length = high_length + below_hundred_numerals.length[l];
+    const std::size_t length = high_length + low_length;
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     // The numeral's 16 bytes as two words, the rest's letters shifted in behind the hundreds' in
     // registers: MMMDCCC and LXXXVIII give MMMDCCCL in the first word and XXXVIII in the second. A
     // shift by 64 would be undefined, so each goes in two steps (x >> 1 >> 63 is 0 for ASCII letters).
     std::uint64_t hundreds = 0;
     std::uint64_t rest = 0;
-    std::memcpy(&hundreds, hundreds_numerals.letters[lower][h], 8);
-    std::memcpy(&rest, below_hundred_numerals.letters[lower][l], 8);
+    std::memcpy(&hundreds, high, 8);
+    std::memcpy(&rest, low, 8);
     const unsigned shift = unsigned(8 * high_length); // at most 56: 7 letters
     const std::uint64_t first_word = hundreds | rest << shift;
     const std::uint64_t second_word = rest >> 1 >> (63 - shift);
@@ -85,8 +86,8 @@ inline char* write_plain_numeral(std::int64_t number, bool lower, char* out) noe
     }
 #else
     char letters[16]; // a hundreds' numeral has at most 7 letters: 7 + 8 fit
-    std::memcpy(letters, hundreds_numerals.letters[lower][h], 8);
-    std::memcpy(letters + high_length, below_hundred_numerals.letters[lower][l], 8);
+    std::memcpy(letters, high, 8);
+    std::memcpy(letters + high_length, low, 8);
     if (length >= 4) {
         // Four 4-byte stores, the last three from min(length - 4, 4), min(length - 4, 8), length - 4.
         const std::size_t last = length - 4;
@@ -103,6 +104,15 @@ inline char* write_plain_numeral(std::int64_t number, bool lower, char* out) noe
     }
 #endif
     return out + length;
+}
+
+// The plain numeral of `number` (0 to 3,999) at run time.
+inline char* write_plain_numeral(std::int64_t number, bool lower, char* out) noexcept
+{
+    const std::size_t h = std::size_t(number) / 100;
+    const std::size_t l = std::size_t(number) % 100;
+    return write_two_pieces(hundreds_numerals.letters[lower][h], hundreds_numerals.length[h],
+                            below_hundred_numerals.letters[lower][l], below_hundred_numerals.length[l], out);
 }
 
 // Writes the numeral of `number` (0 to 3,999), each letter followed by an overline when `overlined`,
@@ -125,6 +135,127 @@ constexpr char* write_place_numerals(std::int64_t number, bool overlined, char c
     };
     copy(hundreds_numerals, h);
     copy(below_hundred_numerals, l);
+    return out;
+}
+
+// The concise forms 1 to 4 of a spreadsheet's ROMAN function (its form 0 is the standard numeral).
+// Where a place's digit is 4 or 9, the standard numeral puts the place's one before its five or ten
+// (CD, CM, XL, XC, IV, IX). Form k may put a letter up to k steps lower in I V X L C D M there instead:
+// the lowest whose pair still fits in what is left to write, which then goes on after the pair. For
+// 499, D less C, L, X, V or I is 400, 450, 490, 495 or 499, so that form 1 writes LD and then 49 as
+// VLIV, form 2 XDIX, form 3 VDIV and form 4 ID. The thousands are only ever Ms.
+constexpr std::size_t concise_by_places(int number, int form, char* out) noexcept
+{
+    // As in place_table, but for 4 and 9, which are pairs of their own here.
+    constexpr std::string_view digit_roles[10] = {"", "0", "00", "000", "", "1", "10", "100", "1000", ""};
+    std::size_t length = 0;
+    for (int place = 3, power = 1000; place >= 0; --place, power /= 10) {
+        const int digit = number / power;
+        if (place < 3 && digit % 5 == 4) {
+            const int larger = 2 * place + (digit == 4 ? 1 : 2);
+            int smaller = 2 * place;
+            while (smaller > 0 && 2 * place - smaller < form &&
+                   letter_values[larger] - letter_values[smaller - 1] <= number) {
+                --smaller;
+            }
+            out[length++] = capitals[smaller];
+            out[length++] = capitals[larger];
+            number -= int(letter_values[larger] - letter_values[smaller]);
+        } else {
+            for (const char role : digit_roles[digit]) {
+                out[length++] = capitals[2 * place + (role - '0')];
+            }
+            number %= power;
+        }
+    }
+    return length;
+}
+
+// The same at run time from tables: the hundreds (with the thousands before them) as a piece, then
+// the rest below 100 in the form's own way. A hundreds' digit of 4 or 9 takes the pair of `steps` steps
+// down, the most that the form allows and the rest below 100 pays for: D less L needs 50 more, less X
+// 90, less V 95, less I 99. The rest is then that much smaller: 499 in form 1 is LD and 49.
+inline constexpr int concise_forms = 4;
+inline constexpr std::int64_t concise_cost[concise_forms + 1] = {0, 50, 90, 95, 99};
+
+// Makes piece `index` of `table` the concise numeral of `number`, in both cases.
+template <int count>
+constexpr void set_concise_piece(numeral_pieces<count>& table, int index, int number, int form) noexcept
+{
+    const std::size_t length = concise_by_places(number, form, table.letters[0][index]);
+    for (std::size_t k = 0; k < length; ++k) {
+        table.letters[1][index][k] = static_cast<char>(table.letters[0][index][k] | 0x20);
+    }
+    table.length[index] = static_cast<unsigned char>(length);
+}
+
+constexpr numeral_pieces<100> concise_below_hundred_table(int form) noexcept
+{
+    numeral_pieces<100> table{};
+    for (int n = 0; n < 100; ++n) {
+        set_concise_piece(table, n, n, form);
+    }
+    return table;
+}
+
+inline constexpr numeral_pieces<100> concise_below_hundred[concise_forms] = {
+    concise_below_hundred_table(1), concise_below_hundred_table(2), concise_below_hundred_table(3),
+    concise_below_hundred_table(4)};
+
+// By hundreds (0 to 39) and steps (0 to 4): the plain hundreds, or for a digit of 4 or 9 the Ms and
+// the pair. 1,999 in form 3 is MVM, then IV.
+inline constexpr numeral_pieces<40 * (concise_forms + 1)> concise_hundreds = [] {
+    numeral_pieces<40 * (concise_forms + 1)> table{};
+    for (int h = 0; h < 40; ++h) {
+        for (int steps = 0; steps <= concise_forms; ++steps) {
+            // Just enough below 100 for the pair of that many steps, so that nothing follows it.
+            const int number = 100 * h + (h % 5 == 4 ? int(concise_cost[steps]) : 0);
+            set_concise_piece(table, h * (concise_forms + 1) + steps, number, steps);
+        }
+    }
+    return table;
+}();
+
+// Where the numeral of `number` (1 to 3,999) in concise form `form` (1 to 4) comes from in the tables.
+struct concise_parts {
+    std::size_t high; // index into concise_hundreds
+    std::size_t low;  // index into concise_below_hundred[form - 1]
+};
+
+constexpr concise_parts concise_parts_of(std::int64_t number, int form) noexcept
+{
+    const std::int64_t h = number / 100;
+    const std::int64_t rest = number % 100;
+    std::int64_t steps = 0;
+    if (h % 5 == 4) {
+        const std::int64_t affordable = (rest >= 50) + (rest >= 90) + (rest >= 95) + (rest >= 99);
+        steps = affordable < form ? affordable : form;
+    }
+    return {std::size_t(h * (concise_forms + 1) + steps), std::size_t(rest - concise_cost[steps])};
+}
+
+constexpr std::size_t concise_length(std::int64_t number, int form) noexcept
+{
+    const concise_parts parts = concise_parts_of(number, form);
+    return std::size_t{concise_hundreds.length[parts.high]} +
+           concise_below_hundred[form - 1].length[parts.low];
+}
+
+constexpr char* write_concise(std::int64_t number, int form, bool lower, char* out) noexcept
+{
+    const concise_parts parts = concise_parts_of(number, form);
+    const numeral_pieces<100>& below = concise_below_hundred[form - 1];
+    if (!QUORBEL_CONSTANT_EVALUATED()) {
+        return write_two_pieces(concise_hundreds.letters[lower][parts.high],
+                                concise_hundreds.length[parts.high], below.letters[lower][parts.low],
+                                below.length[parts.low], out);
+    }
+    for (std::size_t k = 0; k < concise_hundreds.length[parts.high]; ++k) {
+        *out++ = concise_hundreds.letters[lower][parts.high][k];
+    }
+    for (std::size_t k = 0; k < below.length[parts.low]; ++k) {
+        *out++ = below.letters[lower][parts.low][k];
+    }
     return out;
 }
 
