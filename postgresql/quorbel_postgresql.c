@@ -23,10 +23,17 @@ PG_MODULE_MAGIC;
 #define QUOTED_CHARACTERS 40
 
 /* The readings and the notation and case words, as SQL names them. */
-static const char* const reading_names[] = {"lenient", "standard", "vinculum"};
-static const int reading_codes[] = {QUORBEL_READ_LENIENT, QUORBEL_READ_STANDARD, QUORBEL_READ_VINCULUM};
-static const char* const notation_names[] = {"standard", "vinculum"};
-static const int notation_flags[] = {0, QUORBEL_WRITE_VINCULUM};
+static const char* const reading_names[] = {"lenient", "standard", "vinculum", "spreadsheet"};
+static const int reading_codes[] = {QUORBEL_READ_LENIENT, QUORBEL_READ_STANDARD, QUORBEL_READ_VINCULUM,
+                                    QUORBEL_READ_SPREADSHEET};
+static const char* const notation_names[] = {"standard",  "vinculum",  "concise-1",
+                                             "concise-2", "concise-3", "concise-4"};
+static const int notation_flags[] = {0,
+                                     QUORBEL_WRITE_VINCULUM,
+                                     QUORBEL_WRITE_CONCISE_1,
+                                     QUORBEL_WRITE_CONCISE_2,
+                                     QUORBEL_WRITE_CONCISE_3,
+                                     QUORBEL_WRITE_CONCISE_4};
 static const char* const case_names[] = {"upper", "lower"};
 static const int case_flags[] = {0, QUORBEL_WRITE_LOWER_CASE};
 

@@ -81,7 +81,7 @@ static int flag(PyObject* value)
 /* The reading named by `name` (the standard one when it was not given), or -1 with the error raised. */
 static int reading_named(PyObject* name)
 {
-    static const char* const names[] = {"lenient", "standard", "vinculum"};
+    static const char* const names[] = {"lenient", "standard", "vinculum", "spreadsheet"};
     if (name == NULL) {
         return QUORBEL_READ_STANDARD;
     }
@@ -89,13 +89,14 @@ static int reading_named(PyObject* name)
         raise_type_error("reading", "str", name);
         return -1;
     }
-    for (int how = 0; how < 3; ++how) {
+    for (int how = 0; how < 4; ++how) {
         if (PyUnicode_CompareWithASCIIString(name, names[how]) == 0) {
             return how;
         }
     }
     if (!PyErr_Occurred()) {
-        PyErr_Format(PyExc_ValueError, "reading must be 'lenient', 'standard' or 'vinculum', not %R", name);
+        PyErr_Format(PyExc_ValueError,
+                     "reading must be 'lenient', 'standard', 'vinculum' or 'spreadsheet', not %R", name);
     }
     return -1;
 }
@@ -128,15 +129,37 @@ static Py_ssize_t code_points(const char* text, size_t bytes)
 
 static PyObject* to_roman(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
 {
-    static const char* const names[] = {"value", "vinculum", "lower"};
-    PyObject* values[3] = {NULL, NULL, NULL};
-    if (match_arguments("to_roman", args, nargs, kwnames, names, 3, 1, values) != 0) {
+    static const char* const names[] = {"value", "vinculum", "lower", "form"};
+    static const int form_flags[] = {0, QUORBEL_WRITE_CONCISE_1, QUORBEL_WRITE_CONCISE_2,
+                                     QUORBEL_WRITE_CONCISE_3, QUORBEL_WRITE_CONCISE_4};
+    PyObject* values[4] = {NULL, NULL, NULL, NULL};
+    if (match_arguments("to_roman", args, nargs, kwnames, names, 4, 1, values) != 0) {
         return NULL;
     }
     const int vinculum = flag(values[1]);
     const int lower = flag(values[2]);
     if (vinculum < 0 || lower < 0) {
         return NULL;
+    }
+    /* The spreadsheet's ROMAN forms: 0 (standard) to 4. */
+    Py_ssize_t form = 0;
+    if (values[3] != NULL) {
+        if (!PyIndex_Check(values[3])) {
+            raise_type_error("form", "int", values[3]);
+            return NULL;
+        }
+        form = PyNumber_AsSsize_t(values[3], NULL); /* a huge int is clipped, then refused below */
+        if (form == -1 && PyErr_Occurred()) {
+            return NULL;
+        }
+        if (form < 0 || form > 4) {
+            PyErr_Format(PyExc_ValueError, "form must be 0 to 4, not %R", values[3]);
+            return NULL;
+        }
+        if (form != 0 && vinculum) {
+            PyErr_SetString(PyExc_ValueError, "a concise form has no vinculum");
+            return NULL;
+        }
     }
     /* Any integer: an int, a bool, or an object with __index__ such as numpy.int64. */
     int overflow = 0;
@@ -146,7 +169,8 @@ static PyObject* to_roman(PyObject* module, PyObject* const* args, Py_ssize_t na
     }
     char numeral[QUORBEL_MAX_NUMERAL_BYTES + 1];
     size_t length = 0;
-    const int flags = (vinculum ? QUORBEL_WRITE_VINCULUM : 0) | (lower ? QUORBEL_WRITE_LOWER_CASE : 0);
+    const int flags =
+        (vinculum ? QUORBEL_WRITE_VINCULUM : 0) | (lower ? QUORBEL_WRITE_LOWER_CASE : 0) | form_flags[form];
     const quorbel_errc code = overflow != 0
                                   ? QUORBEL_OUT_OF_RANGE
                                   : quorbel_to_roman(value, flags, numeral, sizeof numeral, &length);
@@ -252,14 +276,16 @@ static PyObject* find_numerals(PyObject* module, PyObject* const* args, Py_ssize
 
 static PyMethodDef methods[] = {
     {"to_roman", (PyCFunction)(void (*)(void))to_roman, METH_FASTCALL | METH_KEYWORDS,
-     "to_roman(value, *, vinculum=False, lower=False) -> str\n\n"
+     "to_roman(value, *, vinculum=False, lower=False, form=0) -> str\n\n"
      "The numeral of value: 1 to 3,999, or to 3,999,999 with vinculum (overlined thousands).\n"
+     "form 1 to 4 writes a spreadsheet's concise forms of ROMAN (499: LDVLIV, XDIX, VDIV, ID).\n"
      "value is any integer (int, bool, or an object with __index__ such as numpy.int64).\n"
      "Raises OutOfRangeError outside that range and TypeError for a value that is not an integer."},
     {"from_roman", (PyCFunction)(void (*)(void))from_roman, METH_FASTCALL | METH_KEYWORDS,
      "from_roman(text, *, reading='standard') -> int\n\n"
      "The value of the whole text (str or bytes), read as a numeral in the reading 'lenient',\n"
-     "'standard' or 'vinculum', as int() reads the whole of its text.\n"
+     "'standard', 'vinculum' or 'spreadsheet' (what a spreadsheet's ARABIC takes), as int()\n"
+     "reads the whole of its text.\n"
      "Raises InvalidNumeralError, whose code and position say what was wrong and where."},
     {"find_numerals", (PyCFunction)(void (*)(void))find_numerals, METH_FASTCALL | METH_KEYWORDS,
      "find_numerals(text, *, reading='standard', capitals_only=False, skip_single_letters=False)\n\n"

@@ -23,7 +23,14 @@ static int word_index(const unsigned char* word, const char* const* words, int c
  * notation's range. */
 static void to_roman(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
-    static const char* const notations[] = {"standard", "vinculum"};
+    static const char* const notations[] = {"standard",  "vinculum",  "concise-1",
+                                            "concise-2", "concise-3", "concise-4"};
+    static const int notation_flags[] = {0,
+                                         QUORBEL_WRITE_VINCULUM,
+                                         QUORBEL_WRITE_CONCISE_1,
+                                         QUORBEL_WRITE_CONCISE_2,
+                                         QUORBEL_WRITE_CONCISE_3,
+                                         QUORBEL_WRITE_CONCISE_4};
     static const char* const cases[] = {"upper", "lower"};
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
         sqlite3_result_null(context);
@@ -33,18 +40,18 @@ static void to_roman(sqlite3_context* context, int argc, sqlite3_value** argv)
         sqlite3_result_error(context, "to_roman: an integer is expected", -1);
         return;
     }
-    const int notation = argc > 1 ? word_index(sqlite3_value_text(argv[1]), notations, 2) : 0;
+    const int notation = argc > 1 ? word_index(sqlite3_value_text(argv[1]), notations, 6) : 0;
     const int letter_case = argc > 2 ? word_index(sqlite3_value_text(argv[2]), cases, 2) : 0;
     if (notation < 0) {
-        sqlite3_result_error(context, "to_roman: the notation is 'standard' or 'vinculum'", -1);
+        sqlite3_result_error(
+            context, "to_roman: the notation is 'standard', 'vinculum' or 'concise-1' to 'concise-4'", -1);
         return;
     }
     if (letter_case < 0) {
         sqlite3_result_error(context, "to_roman: the letter case is 'upper' or 'lower'", -1);
         return;
     }
-    const int flags =
-        (notation == 1 ? QUORBEL_WRITE_VINCULUM : 0) | (letter_case == 1 ? QUORBEL_WRITE_LOWER_CASE : 0);
+    const int flags = notation_flags[notation] | (letter_case == 1 ? QUORBEL_WRITE_LOWER_CASE : 0);
     char numeral[QUORBEL_MAX_NUMERAL_BYTES + 1];
     size_t length = 0;
     if (quorbel_to_roman(sqlite3_value_int64(argv[0]), flags, numeral, sizeof numeral, &length) !=
@@ -59,13 +66,14 @@ static void to_roman(sqlite3_context* context, int argc, sqlite3_value** argv)
  * unknown word. */
 static int reading_argument(sqlite3_context* context, int argc, sqlite3_value** argv, const char* function)
 {
-    static const char* const readings[] = {"lenient", "standard", "vinculum"};
+    static const char* const readings[] = {"lenient", "standard", "vinculum", "spreadsheet"};
     if (argc < 2) {
         return QUORBEL_READ_STANDARD;
     }
-    const int how = word_index(sqlite3_value_text(argv[1]), readings, 3);
+    const int how = word_index(sqlite3_value_text(argv[1]), readings, 4);
     if (how < 0) {
-        char* message = sqlite3_mprintf("%s: the reading is 'lenient', 'standard' or 'vinculum'", function);
+        char* message = sqlite3_mprintf(
+            "%s: the reading is 'lenient', 'standard', 'vinculum' or 'spreadsheet'", function);
         sqlite3_result_error(context, message, -1);
         sqlite3_free(message);
     }

@@ -5,6 +5,7 @@ import os
 import unittest
 
 import server
+import spreadsheet_tables
 from quorbel_oracle import standard_numeral
 
 OVERLINE = "\u0305"
@@ -64,6 +65,26 @@ class Extension(unittest.TestCase):
                OR value::roman::text IS DISTINCT FROM numeral
                OR NOT roman_valid(numeral, 'vinculum');""")
         self.assertEqual(wrong, "")
+
+    def test_the_spreadsheets_forms_and_reading(self):
+        rows = ",".join(f"({value}, {form}, {literal(numeral)})" for value, forms in spreadsheet_tables.roman()
+                        for form, numeral in enumerate(forms))
+        wrong = self.sql(f"""
+            SELECT value, form FROM (VALUES {rows}) AS t(value, form, numeral),
+                LATERAL (SELECT CASE form WHEN 0 THEN 'standard' ELSE 'concise-' || form END) AS n(notation)
+            WHERE to_roman(value, notation) IS DISTINCT FROM numeral
+               OR to_roman(value, notation, 'lower') IS DISTINCT FROM lower(numeral);""")
+        self.assertEqual(wrong, "")
+        self.assertError("SELECT to_roman(4000, 'concise-1');", "22003")
+
+        rows = ",".join(f"({literal(text)}, {'NULL' if value is None else value})"
+                        for text, value in spreadsheet_tables.arabic())
+        wrong = self.sql(f"""
+            SELECT numeral FROM (VALUES {rows}) AS t(numeral, value)
+            WHERE roman_valid(numeral, 'spreadsheet') IS DISTINCT FROM (value IS NOT NULL)
+               OR (value IS NOT NULL AND roman_value(numeral, 'spreadsheet') IS DISTINCT FROM value);""")
+        self.assertEqual(wrong, "")
+        self.assertError("SELECT roman_value('IIX', 'spreadsheet');", "22P02")
 
     def test_to_roman(self):
         cases = [

@@ -6,6 +6,7 @@ import sqlite3
 import subprocess
 import unittest
 
+import spreadsheet_tables
 from quorbel_oracle import standard_numeral
 
 EXTENSION = os.environ["QUORBEL_SQLITE_EXTENSION"]
@@ -76,10 +77,13 @@ class Functions(unittest.TestCase):
         cases = [
             ("SELECT to_roman(1.5)", "to_roman: an integer is expected"),
             ("SELECT to_roman('12')", "to_roman: an integer is expected"),
-            ("SELECT to_roman(12, 'roman')", "to_roman: the notation is 'standard' or 'vinculum'"),
+            ("SELECT to_roman(12, 'roman')",
+             "to_roman: the notation is 'standard', 'vinculum' or 'concise-1' to 'concise-4'"),
             ("SELECT to_roman(12, 'standard', 'title')", "to_roman: the letter case is 'upper' or 'lower'"),
-            ("SELECT roman_value('X', 'strict')", "roman_value: the reading is 'lenient', 'standard' or 'vinculum'"),
-            ("SELECT roman_valid('X', NULL)", "roman_valid: the reading is 'lenient', 'standard' or 'vinculum'"),
+            ("SELECT roman_value('X', 'strict')",
+             "roman_value: the reading is 'lenient', 'standard', 'vinculum' or 'spreadsheet'"),
+            ("SELECT roman_valid('X', NULL)",
+             "roman_valid: the reading is 'lenient', 'standard', 'vinculum' or 'spreadsheet'"),
         ]
         for sql, message in cases:
             with self.subTest(sql):
@@ -94,6 +98,26 @@ class Functions(unittest.TestCase):
         self.assertEqual(len(rows), 3999)
         for number, numeral, back in rows:
             self.assertEqual((numeral, back), (standard_numeral(number), number))
+
+    def test_the_spreadsheets_forms_and_reading(self):
+        self.db.execute("CREATE TEMP TABLE roman(value INTEGER, form INTEGER, numeral TEXT)")
+        self.db.executemany("INSERT INTO roman VALUES (?, ?, ?)",
+                            [(value, form, numeral) for value, forms in spreadsheet_tables.roman()
+                             for form, numeral in enumerate(forms)])
+        wrong = self.db.execute(
+            "SELECT value, form, numeral FROM roman WHERE numeral IS NOT "
+            "to_roman(value, CASE form WHEN 0 THEN 'standard' ELSE 'concise-' || form END) "
+            "OR lower(numeral) IS NOT to_roman(value, CASE form WHEN 0 THEN 'standard' ELSE 'concise-' || form END, "
+            "'lower')").fetchall()
+        self.assertEqual(wrong, [])
+        self.assertIsNone(self.value("SELECT to_roman(4000, 'concise-4')"))
+
+        self.db.execute("CREATE TEMP TABLE arabic(numeral TEXT, value INTEGER)")
+        self.db.executemany("INSERT INTO arabic VALUES (?, ?)", spreadsheet_tables.arabic())
+        wrong = self.db.execute(
+            "SELECT numeral, value FROM arabic WHERE value IS NOT roman_value(numeral, 'spreadsheet') "
+            "OR roman_valid(numeral, 'spreadsheet') IS NOT (value IS NOT NULL)").fetchall()
+        self.assertEqual(wrong, [])
 
     def test_collation_orders_by_value_then_bytes(self):
         self.db.execute("CREATE TABLE chapters(title TEXT)")
