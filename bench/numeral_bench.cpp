@@ -164,6 +164,10 @@ std::size_t read_vinculum(std::string_view text)
 {
     return std::size_t(quorbel::read_numeral(text, quorbel::reading::vinculum).value);
 }
+std::size_t read_spreadsheet(std::string_view text)
+{
+    return std::size_t(quorbel::read_numeral(text, quorbel::reading::spreadsheet).value);
+}
 std::size_t read_strlen(const char* text)
 {
     return std::strlen(text);
@@ -246,13 +250,14 @@ const std::vector<int>& numbers_to_write(bool shuffled)
     return shuffled ? in_random_order : in_order;
 }
 
-void write_numerals(benchmark::State& state, bool shuffled)
+void write_numerals(benchmark::State& state, bool shuffled,
+                    quorbel::notation how = quorbel::notation::standard)
 {
     const std::vector<int>& numbers = numbers_to_write(shuffled);
     char buffer[quorbel::max_numeral_bytes];
     for (auto _ : state) {
         for (const int number : numbers) {
-            benchmark::DoNotOptimize(quorbel::to_roman(buffer, buffer + sizeof buffer, number).ptr);
+            benchmark::DoNotOptimize(quorbel::to_roman(buffer, buffer + sizeof buffer, number, how).ptr);
             benchmark::ClobberMemory();
         }
     }
@@ -281,9 +286,15 @@ BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_bytewise, read_byte
 BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_read_numeral_lenient, read_lenient);
 BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_read_numeral_standard, read_standard);
 BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_read_numeral_vinculum, read_vinculum);
+BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_read_numeral_spreadsheet, read_spreadsheet);
 BENCHMARK_CAPTURE(write_numerals, to_roman_1_to_3999, false);
+BENCHMARK_CAPTURE(write_numerals, to_roman_1_to_3999_concise_1, false, quorbel::notation::concise_1);
+BENCHMARK_CAPTURE(write_numerals, to_roman_1_to_3999_concise_2, false, quorbel::notation::concise_2);
+BENCHMARK_CAPTURE(write_numerals, to_roman_1_to_3999_concise_3, false, quorbel::notation::concise_3);
+BENCHMARK_CAPTURE(write_numerals, to_roman_1_to_3999_concise_4, false, quorbel::notation::concise_4);
 BENCHMARK_CAPTURE(write_decimals, snprintf_d_1_to_3999, false);
 BENCHMARK_CAPTURE(write_numerals, to_roman_1_to_3999_shuffled, true);
+BENCHMARK_CAPTURE(write_numerals, to_roman_1_to_3999_shuffled_concise_4, true, quorbel::notation::concise_4);
 BENCHMARK_CAPTURE(write_decimals, snprintf_d_1_to_3999_shuffled, true);
 BENCHMARK_CAPTURE(over_text, random_64MiB_numeral_value, random_text(), read_fast);
 BENCHMARK_CAPTURE(over_view, random_64MiB_read_numeral_view, random_text(), read_lenient);
