@@ -33,6 +33,9 @@ static const struct read_case read_cases[] = {
     {"M\0M", 3, QUORBEL_READ_LENIENT, QUORBEL_INVALID_CHARACTER, 0, 1},
     {"I\xCC\x85V\xCC\x85", 6, QUORBEL_READ_VINCULUM, QUORBEL_OK, 4000, 6},
     {"", 0, QUORBEL_READ_STANDARD, QUORBEL_NOT_STANDARD, 0, 0},
+    {"VIV", 3, QUORBEL_READ_SPREADSHEET, QUORBEL_OK, 9, 3},
+    {"CMC", 3, QUORBEL_READ_SPREADSHEET, QUORBEL_NOT_STANDARD, 0, 2},
+    {"", 0, QUORBEL_READ_SPREADSHEET, QUORBEL_OK, 0, 0},
     {"X", 1, 7, QUORBEL_OUT_OF_RANGE, 0, 0}, /* no such reading */
 };
 
@@ -76,7 +79,12 @@ static void test_write(void)
     CHECK(quorbel_to_roman(0, 0, buffer, sizeof buffer, &length) == QUORBEL_OUT_OF_RANGE && length == 0);
     CHECK(quorbel_to_roman(4000, 0, buffer, sizeof buffer, &length) == QUORBEL_OUT_OF_RANGE);
     CHECK(quorbel_to_roman(4000, QUORBEL_WRITE_VINCULUM, buffer, sizeof buffer, NULL) == QUORBEL_OK);
-    CHECK(quorbel_to_roman(1, 4, buffer, sizeof buffer, &length) == QUORBEL_OUT_OF_RANGE); /* no such flag */
+    CHECK(quorbel_to_roman(1, 64, buffer, sizeof buffer, &length) == QUORBEL_OUT_OF_RANGE); /* no such flag */
+    CHECK(quorbel_to_roman(499, QUORBEL_WRITE_CONCISE_4 | QUORBEL_WRITE_LOWER_CASE, buffer, sizeof buffer,
+                           &length) == QUORBEL_OK &&
+          strcmp(buffer, "id") == 0);
+    CHECK(quorbel_to_roman(499, QUORBEL_WRITE_CONCISE_4 | QUORBEL_WRITE_VINCULUM, buffer, sizeof buffer,
+                           &length) == QUORBEL_OUT_OF_RANGE);
 }
 
 static void test_messages_and_old_entry_point(void)
