@@ -12,7 +12,7 @@ namespace quorbel::detail {
 
 // Pieces of numerals, in capitals and in small letters, each at most 8 letters (LXXXVIII, MMMDCCC)
 // kept in the first bytes of 8, the rest zero.
-template <int count> struct numeral_pieces {
+template <std::size_t count> struct numeral_pieces {
     char letters[2][count][8]; // [0] capitals, [1] small letters
     unsigned char length[count];
 };
@@ -179,8 +179,8 @@ inline constexpr int concise_forms = 4;
 inline constexpr std::int64_t concise_cost[concise_forms + 1] = {0, 50, 90, 95, 99};
 
 // Makes piece `index` of `table` the concise numeral of `number`, in both cases.
-template <int count>
-constexpr void set_concise_piece(numeral_pieces<count>& table, int index, int number, int form) noexcept
+template <std::size_t count>
+constexpr void set_concise_piece(numeral_pieces<count>& table, std::size_t index, int number, int form) noexcept
 {
     const std::size_t length = concise_by_places(number, form, table.letters[0][index]);
     for (std::size_t k = 0; k < length; ++k) {
@@ -193,7 +193,7 @@ constexpr numeral_pieces<100> concise_below_hundred_table(int form) noexcept
 {
     numeral_pieces<100> table{};
     for (int n = 0; n < 100; ++n) {
-        set_concise_piece(table, n, n, form);
+        set_concise_piece(table, std::size_t(n), n, form);
     }
     return table;
 }
@@ -210,7 +210,7 @@ inline constexpr numeral_pieces<40 * (concise_forms + 1)> concise_hundreds = [] 
         for (int steps = 0; steps <= concise_forms; ++steps) {
             // Just enough below 100 for the pair of that many steps, so that nothing follows it.
             const int number = 100 * h + (h % 5 == 4 ? int(concise_cost[steps]) : 0);
-            set_concise_piece(table, h * (concise_forms + 1) + steps, number, steps);
+            set_concise_piece(table, std::size_t(h * (concise_forms + 1) + steps), number, steps);
         }
     }
     return table;
