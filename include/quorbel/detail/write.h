@@ -180,7 +180,8 @@ inline constexpr std::int64_t concise_cost[concise_forms + 1] = {0, 50, 90, 95, 
 
 // Makes piece `index` of `table` the concise numeral of `number`, in both cases.
 template <std::size_t count>
-constexpr void set_concise_piece(numeral_pieces<count>& table, std::size_t index, int number, int form) noexcept
+constexpr void set_concise_piece(numeral_pieces<count>& table, std::size_t index, int number,
+                                 int form) noexcept
 {
     const std::size_t length = concise_by_places(number, form, table.letters[0][index]);
     for (std::size_t k = 0; k < length; ++k) {
