@@ -11,7 +11,8 @@ install(FILES man/quorbel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT c
 # itself in `library` and only its development link in `development`.
 install(TARGETS quorbel_library EXPORT quorbelTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
-        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library NAMELINK_COMPONENT development)
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library NAMELINK_COMPONENT development
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT library) # a Windows DLL
 install(DIRECTORY include/quorbel DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
 install(FILES man/quorbel.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT development)
 
