@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// What the processor offers that the x86 kernels need, asked once.
+// What the processor offers that the x86 kernels need, asked once for all.
 #ifndef QUORBEL_CPU_FEATURES_H
 #define QUORBEL_CPU_FEATURES_H
 

@@ -13,6 +13,8 @@
 
 #include <quorbel/quorbel.h>
 
+#include "compiler.h"
+
 namespace quorbel::detail {
 
 // Bit n for byte n of a block: one of the fourteen letters; a letter or an overline byte (0xCC, 0x85),
@@ -34,7 +36,7 @@ struct word_masks {
 // The parts stay apart: a found_numeral put together here would go through memory in two halves
 // and come back in one load, which waits for both stores to land.
 template <bool with_overlines, bool any_standard, typename StandardEndingAt>
-[[gnu::always_inline]] inline std::int64_t
+QUORBEL_ALWAYS_INLINE std::int64_t
 numeral_ending_at(const char* text, std::size_t end, const find_options& options,
                   StandardEndingAt standard_ending_at, std::size_t& start) noexcept
 {
@@ -82,12 +84,11 @@ inline bool starts_after_overline_bytes(std::string_view text, std::size_t at) n
 // Whether the run [start, end) of `text` is a word of its own. The masks have found that no ASCII word
 // byte touches it; a byte from 0x80 up on either side is the UTF-8 of a character to look up, which
 // prose has next to a numeral now and then (Louis XIV’s, “XIV”, 1830–XIV).
-[[gnu::always_inline]] inline bool stands_alone(std::string_view text, std::size_t start,
-                                                std::size_t end) noexcept
+QUORBEL_ALWAYS_INLINE bool stands_alone(std::string_view text, std::size_t start, std::size_t end) noexcept
 {
     const bool high_before = start > 0 && static_cast<unsigned char>(text[start - 1]) >= 0x80;
     const bool high_after = end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80;
-    if (__builtin_expect(!high_before && !high_after, 1)) {
+    if (QUORBEL_LIKELY(!high_before && !high_after)) {
         return true;
     }
     return !(high_before && word_character_before(text, start)) &&
@@ -125,10 +126,10 @@ inline constexpr bool reads_pairs =
 // taken apart, and at last read.
 template <bool with_overlines, bool any_standard, bool capitals_only, typename Classify,
           typename StandardEndingAt>
-[[gnu::always_inline]] inline std::size_t
-find_by_blocks(const char* text, std::size_t length, std::size_t from, const find_options& options,
-               found_numeral* found, std::size_t capacity, Classify classify,
-               StandardEndingAt standard_ending_at) noexcept
+QUORBEL_ALWAYS_INLINE std::size_t find_by_blocks(const char* text, std::size_t length, std::size_t from,
+                                                 const find_options& options, found_numeral* found,
+                                                 std::size_t capacity, Classify classify,
+                                                 StandardEndingAt standard_ending_at) noexcept
 {
     constexpr std::size_t block_bytes = 64;
     // Ends listed before they are read: at most listed_at_most - 1, and then a block's, at most 32;
@@ -146,8 +147,7 @@ find_by_blocks(const char* text, std::size_t length, std::size_t from, const fin
     std::size_t at = from;
     std::size_t blocks_kept = 0;
     std::size_t ends_listed = 0;
-    const auto keep_ends = [&](const word_masks& masks, std::size_t block) __attribute__((always_inline))
-    {
+    const auto keep_ends = [&](const word_masks& masks, std::size_t block) QUORBEL_LAMBDA_ALWAYS_INLINE {
         const std::uint64_t word = masks.word | masks.run; // an overline in a run goes on with it
         std::uint64_t starts = masks.letters & ~(word << 1 | word_before);
         if constexpr (with_overlines) {
@@ -156,7 +156,7 @@ find_by_blocks(const char* text, std::size_t length, std::size_t from, const fin
             std::uint64_t after = masks.letters & (overline_bytes << 1 | overline_byte_before);
             overline_byte_before = overline_bytes >> 63;
             for (; after != 0; after &= after - 1) {
-                const unsigned bit = unsigned(__builtin_ctzll(after));
+                const unsigned bit = count_trailing_zeros(after);
                 if (starts_after_overline_bytes({text, length}, block + bit)) {
                     starts |= std::uint64_t{1} << bit;
                 }
@@ -170,21 +170,20 @@ find_by_blocks(const char* text, std::size_t length, std::size_t from, const fin
         ends_in[blocks_kept] = ends;
         block_at[blocks_kept] = block;
         blocks_kept += ends != 0 ? 1 : 0;
-        ends_listed += unsigned(__builtin_popcountll(ends));
+        ends_listed += count_ones(ends);
     };
     // A numeral, when it is one, goes into `found`, field by field (see numeral_ending_at); true
     // when that fills it.
     const auto keep = [&](std::size_t start, std::size_t end, std::int64_t value)
-        __attribute__((always_inline))
-    {
-        if (value == 0 || !stands_alone({text, length}, start, end)) {
-            return false;
-        }
-        found[count].offset = start;
-        found[count].length = end - start;
-        found[count].value = value;
-        return ++count == capacity;
-    };
+                          QUORBEL_LAMBDA_ALWAYS_INLINE {
+                              if (value == 0 || !stands_alone({text, length}, start, end)) {
+                                  return false;
+                              }
+                              found[count].offset = start;
+                              found[count].length = end - start;
+                              found[count].value = value;
+                              return ++count == capacity;
+                          };
     while (at < length || carry != 0) {
         blocks_kept = 0;
         ends_listed = 0;
@@ -192,7 +191,7 @@ find_by_blocks(const char* text, std::size_t length, std::size_t from, const fin
             // Ahead of the hardware's own prefetch, which stops at page boundaries; inside the text.
             constexpr std::size_t prefetch_ahead = 2048;
             const std::size_t ahead = at + prefetch_ahead;
-            __builtin_prefetch(text + (ahead < length ? ahead : length - 1));
+            QUORBEL_PREFETCH(text + (ahead < length ? ahead : length - 1));
             keep_ends(classify(text + at, std::bool_constant<with_overlines>{},
                                std::bool_constant<capitals_only>{}),
                       at);
@@ -216,14 +215,13 @@ find_by_blocks(const char* text, std::size_t length, std::size_t from, const fin
         ends_listed = 0;
         for (std::size_t kept = 0; kept < blocks_kept; ++kept) {
             std::uint64_t ends = ends_in[kept];
-            const std::size_t in_block = unsigned(__builtin_popcountll(ends));
-            listed[ends_listed] = block_at[kept] + unsigned(__builtin_ctzll(ends));
+            const std::size_t in_block = count_ones(ends);
+            listed[ends_listed] = block_at[kept] + count_trailing_zeros(ends);
             ends &= ends - 1;
-            listed[ends_listed + 1] =
-                block_at[kept] + unsigned(__builtin_ctzll(ends | std::uint64_t{1} << 63));
+            listed[ends_listed + 1] = block_at[kept] + count_trailing_zeros(ends | std::uint64_t{1} << 63);
             ends &= ends - 1;
             for (std::size_t more = 2; more < in_block; ++more) {
-                listed[ends_listed + more] = block_at[kept] + unsigned(__builtin_ctzll(ends));
+                listed[ends_listed + more] = block_at[kept] + count_trailing_zeros(ends);
                 ends &= ends - 1;
             }
             ends_listed += in_block;
@@ -255,10 +253,10 @@ find_by_blocks(const char* text, std::size_t length, std::size_t from, const fin
 }
 
 template <bool capitals_only, typename Classify, typename StandardEndingAt>
-[[gnu::always_inline]] inline std::size_t
-find_by_reading(const char* text, std::size_t length, std::size_t from, const find_options& options,
-                found_numeral* found, std::size_t capacity, Classify classify,
-                StandardEndingAt standard_ending_at) noexcept
+QUORBEL_ALWAYS_INLINE std::size_t find_by_reading(const char* text, std::size_t length, std::size_t from,
+                                                  const find_options& options, found_numeral* found,
+                                                  std::size_t capacity, Classify classify,
+                                                  StandardEndingAt standard_ending_at) noexcept
 {
     if (options.how == reading::vinculum) {
         return find_by_blocks<true, false, capitals_only>(text, length, from, options, found, capacity,
@@ -276,7 +274,7 @@ find_by_reading(const char* text, std::size_t length, std::size_t from, const fi
 // is then a word byte like any other, so that a word with one in it has no run that stands alone, and
 // every standard numeral the scan finds is one the options ask for.
 template <typename Classify, typename StandardEndingAt>
-[[gnu::always_inline]] inline std::size_t
+QUORBEL_ALWAYS_INLINE std::size_t
 find_numerals_by_blocks(const char* text, std::size_t length, std::size_t from, const find_options& options,
                         found_numeral* found, std::size_t capacity, Classify classify,
                         StandardEndingAt standard_ending_at) noexcept

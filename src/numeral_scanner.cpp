@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstring>
 
+#include "compiler.h"
 #include "implementation.h"
 
 #if defined(__has_feature)
@@ -32,7 +33,7 @@ namespace {
 // same choice and stores the same pointer, so no lock is needed.
 std::atomic<const implementation*> in_use{nullptr};
 
-[[gnu::noinline, gnu::cold]] const implementation& choose() noexcept
+QUORBEL_NEVER_INLINE const implementation& choose() noexcept
 {
     const implementation* fastest = &portable_implementation;
     for (const implementation* const* each = all_implementations; *each != nullptr; ++each) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "../compiler.h"
 #include "../cpu_features.h"
 #include "../implementation.h"
 #include "../letter_words.h"
@@ -14,8 +15,8 @@
 #include "ssse3.h"
 #include "ssse3_registers.h"
 
-#define QUORBEL_AVX2 __attribute__((target("avx2")))
-#define QUORBEL_AVX2_INLINE [[gnu::always_inline]] inline QUORBEL_AVX2
+#define QUORBEL_AVX2 QUORBEL_TARGET("avx2")
+#define QUORBEL_AVX2_INLINE QUORBEL_ALWAYS_INLINE QUORBEL_AVX2
 
 namespace quorbel::detail::x86 {
 namespace {
@@ -265,8 +266,8 @@ QUORBEL_AVX2_INLINE void standard_pair_ending_at(const char* text, const std::si
     const __m256i numerals =
         _mm256_inserti128_si256(_mm256_castsi128_si256(numeral_at_top(first)), numeral_at_top(second), 1);
     const unsigned same = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(numerals, letters)));
-    starts[0] = ends[0] - unsigned(__builtin_popcount(trailing_lanes & 0xFFFFU));
-    starts[1] = ends[1] - unsigned(__builtin_popcount(trailing_lanes >> 16));
+    starts[0] = ends[0] - count_ones(trailing_lanes & 0xFFFFU);
+    starts[1] = ends[1] - count_ones(trailing_lanes >> 16);
     values[0] = (same & 0xFFFFU) == 0xFFFFU ? std::int64_t{100 * first.hundreds + first.below_hundred} : 0;
     values[1] = (same >> 16) == 0xFFFFU ? std::int64_t{100 * second.hundreds + second.below_hundred} : 0;
 }
@@ -319,7 +320,7 @@ std::int64_t taken_back_at(const char* text, std::size_t end) noexcept
 // read again as a view up to the terminator, if that byte is the terminator. The bytes before the
 // third boundary, 65 to 96 of them, are read as a view first. The loads may hold bytes past the
 // text's block, which AddressSanitizer would report; they are never counted.
-__attribute__((no_sanitize("address"))) QUORBEL_AVX2 std::int64_t long_total_avx2(const char* text) noexcept
+QUORBEL_NO_ADDRESS_SANITIZER QUORBEL_AVX2 std::int64_t long_total_avx2(const char* text) noexcept
 {
     std::size_t at = 3 * register_bytes - reinterpret_cast<std::uintptr_t>(text) % register_bytes;
     const std::size_t known = strnlen(text, at);
@@ -352,7 +353,7 @@ __attribute__((no_sanitize("address"))) QUORBEL_AVX2 std::int64_t long_total_avx
     if (zeros == 0) {
         return no_total;
     }
-    const std::size_t length = at + std::size_t(__builtin_ctzll(zeros));
+    const std::size_t length = at + std::size_t(count_trailing_zeros(zeros));
     if (length == at) {
         return total;
     }

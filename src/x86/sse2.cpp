@@ -7,11 +7,12 @@
 
 #include <cstring>
 
+#include "../compiler.h"
 #include "../cpu_features.h"
 #include "../implementation.h"
 
-#define QUORBEL_SSE2 __attribute__((target("sse2")))
-#define QUORBEL_SSE2_INLINE [[gnu::always_inline]] inline QUORBEL_SSE2
+#define QUORBEL_SSE2 QUORBEL_TARGET("sse2")
+#define QUORBEL_SSE2_INLINE QUORBEL_ALWAYS_INLINE QUORBEL_SSE2
 
 namespace quorbel::detail::x86 {
 namespace {

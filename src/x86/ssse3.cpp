@@ -46,7 +46,7 @@ QUORBEL_SSSE3 numeral_reading read_lenient_ssse3(const char* text, std::size_t l
 // crosses a page, holding at least the text's first byte. When the terminator is among them, the text
 // is read from that one register; else by `long_total`. The load may hold bytes on
 // either side of the text's block, which AddressSanitizer would report; they are cleared unread.
-__attribute__((no_sanitize("address"))) QUORBEL_SSSE3 std::int64_t
+QUORBEL_NO_ADDRESS_SANITIZER QUORBEL_SSSE3 std::int64_t
 lenient_total_ssse3(const char* text, std::int64_t (*long_total)(const char* text) noexcept) noexcept
 {
     const std::size_t offset = reinterpret_cast<std::uintptr_t>(text) % 16;
@@ -59,7 +59,7 @@ lenient_total_ssse3(const char* text, std::int64_t (*long_total)(const char* tex
     if (zeros == 0) {
         return long_total(text);
     }
-    const std::size_t length = std::size_t(__builtin_ctz(zeros));
+    const std::size_t length = std::size_t(count_trailing_zeros(zeros));
     // Lanes offset... of the chunk down to 0, and the lanes from the terminator on cleared: for "XIV" at
     // offset 13, X I V are lanes 13 to 15, moved to 0 to 2.
     const __m128i bytes =

@@ -13,10 +13,11 @@
 
 #include <quorbel/quorbel.h>
 
+#include "../compiler.h"
 #include "letter_nibbles.h"
 
-#define QUORBEL_SSSE3 __attribute__((target("ssse3")))
-#define QUORBEL_SSSE3_INLINE [[gnu::always_inline]] inline QUORBEL_SSSE3
+#define QUORBEL_SSSE3 QUORBEL_TARGET("ssse3")
+#define QUORBEL_SSSE3_INLINE QUORBEL_ALWAYS_INLINE QUORBEL_SSSE3
 
 namespace quorbel::detail::x86 {
 
@@ -158,7 +159,7 @@ struct numeral_places {
 };
 
 // The places from the biased sums of 16 lanes: the rest's in the low 32 bits, the hundreds' above.
-[[gnu::always_inline]] inline numeral_places places_of_sums(std::uint64_t sums) noexcept
+QUORBEL_ALWAYS_INLINE numeral_places places_of_sums(std::uint64_t sums) noexcept
 {
     // Each of the 16 lanes, a zero byte's too, holds both biases.
     const int rest = int(sums & 0xFFFFFFFFU) - 16 * below_hundred_bias;
@@ -269,7 +270,7 @@ QUORBEL_SSSE3_INLINE std::int64_t standard_ending_at(const char* text, std::size
     // In small letters, as the numerals beside them are written.
     const __m128i letters = _mm_and_si128(folded, trailing);
     // 16 letters are no standard numeral: the numeral put beside them has at most 15.
-    start = end - unsigned(__builtin_popcount(unsigned(_mm_movemask_epi8(trailing))));
+    start = end - count_ones(unsigned(_mm_movemask_epi8(trailing)));
     return standard_value_at_top(letters);
 }
 

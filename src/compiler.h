@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+// What the implementation asks of its compiler beyond standard C++17, in each compiler's own words:
+// GCC's and Clang's builtins and attributes, MSVC's intrinsics. MSVC compiles the x86 intrinsics of
+// every instruction set without a target attribute, so QUORBEL_TARGET says nothing there.
+#ifndef QUORBEL_COMPILER_H
+#define QUORBEL_COMPILER_H
+
+#include <cstdint>
+
+#if defined(_MSC_VER) && !defined(__clang__)
+#include <intrin.h>
+#define QUORBEL_TARGET(isa)
+#define QUORBEL_ALWAYS_INLINE __forceinline
+#define QUORBEL_LAMBDA_ALWAYS_INLINE
+#define QUORBEL_NEVER_INLINE __declspec(noinline)
+#define QUORBEL_NO_ADDRESS_SANITIZER __declspec(no_sanitize_address)
+#define QUORBEL_LIKELY(condition) (condition)
+#define QUORBEL_PREFETCH(address) _mm_prefetch(reinterpret_cast<const char*>(address), _MM_HINT_T0)
+#else
+#define QUORBEL_TARGET(isa) __attribute__((target(isa)))
+#define QUORBEL_ALWAYS_INLINE [[gnu::always_inline]] inline
+#define QUORBEL_LAMBDA_ALWAYS_INLINE __attribute__((always_inline))
+#define QUORBEL_NEVER_INLINE [[gnu::noinline, gnu::cold]]
+#define QUORBEL_NO_ADDRESS_SANITIZER __attribute__((no_sanitize("address")))
+#define QUORBEL_LIKELY(condition) __builtin_expect(!!(condition), 1)
+#define QUORBEL_PREFETCH(address) __builtin_prefetch(address)
+#endif
+
+namespace quorbel::detail {
+
+// The number of zero bits below the lowest one bit; `bits` is not 0.
+QUORBEL_ALWAYS_INLINE unsigned count_trailing_zeros(std::uint64_t bits) noexcept
+{
+#if defined(_MSC_VER) && !defined(__clang__) && defined(_M_X64)
+    unsigned long at = 0;
+    _BitScanForward64(&at, bits);
+    return unsigned(at);
+#elif defined(_MSC_VER) && !defined(__clang__)
+    unsigned long at = 0;
+    if (_BitScanForward(&at, static_cast<unsigned long>(bits)) == 0) {
+        _BitScanForward(&at, static_cast<unsigned long>(bits >> 32));
+        at += 32;
+    }
+    return unsigned(at);
+#else
+    return unsigned(__builtin_ctzll(bits));
+#endif
+}
+
+// The number of one bits.
+QUORBEL_ALWAYS_INLINE unsigned count_ones(std::uint64_t bits) noexcept
+{
+#if defined(_MSC_VER) && !defined(__clang__)
+    bits -= bits >> 1 & 0x5555555555555555U; // no popcnt instruction assumed
+    bits = (bits & 0x3333333333333333U) + (bits >> 2 & 0x3333333333333333U);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0FU;
+    return unsigned((bits * 0x0101010101010101U) >> 56);
+#else
+    return unsigned(__builtin_popcountll(bits));
+#endif
+}
+
+} // namespace quorbel::detail
+
+#endif
