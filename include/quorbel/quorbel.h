@@ -28,8 +28,18 @@
 #define QUORBEL_VERSION_PATCH 0
 #define QUORBEL_VERSION_STRING "1.3.0"
 
-// Marks what a shared libquorbel exports; everything else in it is hidden.
-#if defined(__GNUC__) || defined(__clang__)
+// Marks what a shared libquorbel exports; everything else in it is hidden. On Windows that is
+// dllexport while the DLL is built (QUORBEL_BUILDING_DLL) and dllimport in its users, unless they link
+// the static library: its CMake target and pkg-config file define QUORBEL_STATIC for them.
+#if defined(_WIN32) || defined(__CYGWIN__)
+#if defined(QUORBEL_STATIC)
+#define QUORBEL_API
+#elif defined(QUORBEL_BUILDING_DLL)
+#define QUORBEL_API __declspec(dllexport)
+#else
+#define QUORBEL_API __declspec(dllimport)
+#endif
+#elif defined(__GNUC__) || defined(__clang__)
 #define QUORBEL_API __attribute__((visibility("default")))
 #else
 #define QUORBEL_API
