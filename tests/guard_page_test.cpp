@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Texts that end at the last byte before a page that cannot be read: no path may read past them. A
-// read ahead that crosses into the guard page ends the test with a fault.
+// read ahead that crosses into the guard page ends the test with a fault. On Linux and Windows.
 #include <quorbel/quorbel.h>
 
 #include "quorbel_test/each_implementation.h"
@@ -8,8 +8,12 @@
 #include "quorbel_test/texts.h"
 
 #include <gtest/gtest.h>
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include <cstring>
 #include <random>
@@ -19,15 +23,59 @@
 
 namespace {
 
-// Pages to write texts in, followed by one that cannot be read.
+#if defined(_WIN32)
+std::size_t page_size()
+{
+    SYSTEM_INFO system{};
+    GetSystemInfo(&system);
+    return system.dwPageSize;
+}
+#else
+std::size_t page_size()
+{
+    return std::size_t(sysconf(_SC_PAGESIZE));
+}
+#endif
+
+// Pages to write texts in, followed by one that cannot be read: by mmap and mprotect, or on Windows
+// by VirtualAlloc and VirtualProtect.
 struct GuardedPages {
-    std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    std::size_t page = page_size();
     std::size_t usable = 32 * page; // room for the longest text below
+#if defined(_WIN32)
+    char* base =
+        static_cast<char*>(VirtualAlloc(nullptr, usable + page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+
+    GuardedPages()
+    {
+        DWORD was = 0;
+        VirtualProtect(base + usable, page, PAGE_NOACCESS, &was);
+    }
+    ~GuardedPages()
+    {
+        VirtualFree(base, 0, MEM_RELEASE);
+    }
+    bool ready() const
+    {
+        return base != nullptr;
+    }
+#else
     char* base = static_cast<char*>(
         mmap(nullptr, usable + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
 
-    GuardedPages() { mprotect(base + usable, page, PROT_NONE); }
-    ~GuardedPages() { munmap(base, usable + page); }
+    GuardedPages()
+    {
+        mprotect(base + usable, page, PROT_NONE);
+    }
+    ~GuardedPages()
+    {
+        munmap(base, usable + page);
+    }
+    bool ready() const
+    {
+        return base != MAP_FAILED;
+    }
+#endif
     GuardedPages(const GuardedPages&) = delete;
     GuardedPages& operator=(const GuardedPages&) = delete;
 
@@ -45,7 +93,7 @@ protected:
     void SetUp() override
     {
         EachImplementation::SetUp();
-        ASSERT_NE(pages.base, MAP_FAILED);
+        ASSERT_TRUE(pages.ready());
     }
     GuardedPages pages;
 };

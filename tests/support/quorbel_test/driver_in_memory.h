@@ -8,10 +8,65 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+#if defined(_WIN32)
+#include <windows.h>
+#endif
 
 #include "command_driver.h"
 
 namespace quorbel_test {
+
+// A stream whose bytes are kept for text(): in memory where POSIX's open_memstream is, else in a
+// temporary file that is gone once closed.
+class CapturedStream {
+public:
+    CapturedStream()
+    {
+#if defined(_WIN32)
+        // GetTempFileName makes the file, under a name no other process can be given meanwhile.
+        char folder[MAX_PATH + 1] = {};
+        char name[MAX_PATH + 1] = {};
+        if (GetTempPathA(sizeof folder, folder) != 0 && GetTempFileNameA(folder, "qrb", 0, name) != 0) {
+            stream = std::fopen(name, "w+bD"); // D: deleted when closed
+        }
+#else
+        stream = open_memstream(&bytes, &size);
+#endif
+    }
+    ~CapturedStream()
+    {
+        if (stream != nullptr) {
+            std::fclose(stream);
+        }
+        std::free(bytes);
+    }
+    CapturedStream(const CapturedStream&) = delete;
+    CapturedStream& operator=(const CapturedStream&) = delete;
+
+    // Everything written so far; the stream can go on being written after.
+    std::string text()
+    {
+        std::fflush(stream);
+#if defined(_WIN32)
+        std::string all;
+        std::rewind(stream);
+        char piece[4096];
+        for (std::size_t got; (got = std::fread(piece, 1, sizeof piece, stream)) > 0;) {
+            all.append(piece, got);
+        }
+        std::fseek(stream, 0, SEEK_END);
+        return all;
+#else
+        return std::string(bytes, size);
+#endif
+    }
+
+    std::FILE* stream = nullptr;
+
+private:
+    char* bytes = nullptr;
+    std::size_t size = 0;
+};
 
 struct DriverRun {
     int status;
@@ -23,25 +78,13 @@ struct DriverRun {
 // adds it). Standard output goes to `out` when one is given, else it is captured.
 inline DriverRun run_driver(const std::vector<const char*>& argv, std::FILE* out = nullptr)
 {
-    char* out_text = nullptr;
-    char* err_text = nullptr;
-    std::size_t out_size = 0;
-    std::size_t err_size = 0;
-    std::FILE* const captured_out = out == nullptr ? open_memstream(&out_text, &out_size) : nullptr;
-    std::FILE* const err = open_memstream(&err_text, &err_size);
+    CapturedStream captured_out;
+    CapturedStream err;
     std::vector<const char*> terminated = argv;
     terminated.push_back(nullptr);
     const int status = quorbel::run_command(static_cast<int>(argv.size()), terminated.data(),
-                                            out != nullptr ? out : captured_out, err);
-    if (captured_out != nullptr) {
-        std::fclose(captured_out);
-    }
-    std::fclose(err);
-    DriverRun run{status, out_text != nullptr ? std::string(out_text, out_size) : std::string(),
-                  std::string(err_text, err_size)};
-    std::free(out_text);
-    std::free(err_text);
-    return run;
+                                            out != nullptr ? out : captured_out.stream, err.stream);
+    return {status, out != nullptr ? std::string() : captured_out.text(), err.text()};
 }
 
 } // namespace quorbel_test
