@@ -26,6 +26,11 @@ install(FILES ${PROJECT_BINARY_DIR}/quorbelConfig.cmake ${PROJECT_BINARY_DIR}/qu
 
 # Absolute paths under the prefix, so that pkg-config leaves out the system ones; a tree installed
 # elsewhere is used with pkg-config --define-variable=prefix=...
+# A static library on Windows: its users import nothing (see QUORBEL_API).
+set(quorbel_pc_defines "")
+if(WIN32 AND NOT BUILD_SHARED_LIBS)
+  set(quorbel_pc_defines " -DQUORBEL_STATIC")
+endif()
 configure_file(cmake/quorbel.pc.in quorbel.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/quorbel.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
         COMPONENT development)
