@@ -252,8 +252,8 @@ static PyObject* find_numerals(PyObject* module, PyObject* const* args, Py_ssize
     size_t offset = 0;
     size_t numeral_length = 0;
     int64_t value = 0;
-    while (found != NULL &&
-           quorbel_find_numeral(text, (size_t)length, from, how, flags, &offset, &numeral_length, &value)) {
+    while (found != NULL && quorbel_find_numeral(text, (size_t)length, from, how, flags, &offset,
+                                                 &numeral_length, &value) == 1) {
         Py_ssize_t start = (Py_ssize_t)offset;
         Py_ssize_t end = (Py_ssize_t)(offset + numeral_length);
         if (is_str) {

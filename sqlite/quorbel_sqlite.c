@@ -19,8 +19,19 @@ static int word_index(const unsigned char* word, const char* const* words, int c
     return -1;
 }
 
-/* to_roman(n [, notation [, letter_case]]): the numeral as TEXT, NULL for NULL or a value outside the
- * notation's range. */
+/* Whether any of the `argc` arguments is NULL: the function's result is NULL then, as SQL's own are. */
+static int any_null(int argc, sqlite3_value** argv)
+{
+    for (int n = 0; n < argc; ++n) {
+        if (sqlite3_value_type(argv[n]) == SQLITE_NULL) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+/* to_roman(n [, notation [, letter_case]]): the numeral as TEXT, NULL for a NULL argument or a value
+ * outside the notation's range. */
 static void to_roman(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
     static const char* const notations[] = {"standard",  "vinculum",  "concise-1",
@@ -32,7 +43,7 @@ static void to_roman(sqlite3_context* context, int argc, sqlite3_value** argv)
                                          QUORBEL_WRITE_CONCISE_3,
                                          QUORBEL_WRITE_CONCISE_4};
     static const char* const cases[] = {"upper", "lower"};
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    if (any_null(argc, argv)) {
         sqlite3_result_null(context);
         return;
     }
@@ -88,31 +99,36 @@ static quorbel_errc read_argument(sqlite3_value* text, int how, int64_t* value)
     return quorbel_read_numeral((const char*)bytes, (size_t)length, how, value, NULL);
 }
 
-/* roman_value(text [, reading]): the value as INTEGER, or NULL when the text is no numeral. */
+/* roman_value(text [, reading]): the value as INTEGER; NULL for a NULL argument or a text that is no
+ * numeral. */
 static void roman_value(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
+    if (any_null(argc, argv)) {
+        sqlite3_result_null(context);
+        return;
+    }
     const int how = reading_argument(context, argc, argv, "roman_value");
     int64_t value = 0;
     if (how < 0) {
         return;
     }
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || read_argument(argv[0], how, &value) != QUORBEL_OK) {
+    if (read_argument(argv[0], how, &value) != QUORBEL_OK) {
         sqlite3_result_null(context);
         return;
     }
     sqlite3_result_int64(context, value);
 }
 
-/* roman_valid(text [, reading]): 1 when the text is a numeral, else 0; NULL for NULL. */
+/* roman_valid(text [, reading]): 1 when the text is a numeral, else 0; NULL for a NULL argument. */
 static void roman_valid(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
+    if (any_null(argc, argv)) {
+        sqlite3_result_null(context);
+        return;
+    }
     const int how = reading_argument(context, argc, argv, "roman_valid");
     int64_t value = 0;
     if (how < 0) {
-        return;
-    }
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        sqlite3_result_null(context);
         return;
     }
     sqlite3_result_int(context, read_argument(argv[0], how, &value) == QUORBEL_OK);

@@ -100,8 +100,9 @@ int quorbel_find_numeral(const char* text, size_t length, size_t from, int how, 
 {
     quorbel::find_options options;
     quorbel::found_numeral found{length, 0, 0};
-    if (reading_of(how, options.how) &&
-        (flags & ~(QUORBEL_FIND_CAPITALS_ONLY | QUORBEL_FIND_SKIP_SINGLE_LETTERS)) == 0) {
+    const bool known = reading_of(how, options.how) &&
+                       (flags & ~(QUORBEL_FIND_CAPITALS_ONLY | QUORBEL_FIND_SKIP_SINGLE_LETTERS)) == 0;
+    if (known) {
         options.capitals_only = (flags & QUORBEL_FIND_CAPITALS_ONLY) != 0;
         options.skip_single_letters = (flags & QUORBEL_FIND_SKIP_SINGLE_LETTERS) != 0;
         found = quorbel::find_numeral({text, length}, from, options);
@@ -109,7 +110,7 @@ int quorbel_find_numeral(const char* text, size_t length, size_t from, int how, 
     store(offset, found.offset);
     store(numeral_length, found.length);
     store(value, found.value);
-    return found ? 1 : 0;
+    return !known ? -1 : found ? 1 : 0;
 }
 
 quorbel_errc quorbel_to_roman(int64_t value, int flags, char* buffer, size_t size, size_t* length)

@@ -255,7 +255,15 @@ TEST_P(FindAlong, AgreesWithAPlainLoopOverWordsOfProse)
             EXPECT_EQ(offset, prose.size());
         }
     }
-    EXPECT_EQ(quorbel_find_numeral("XIV", 3, 0, 1, 8, nullptr, nullptr, nullptr), 0) << "an unknown flag";
+    // Unknown arguments are told apart from "no numeral here".
+    std::size_t offset = 99;
+    std::size_t length = 99;
+    std::int64_t value = 99;
+    EXPECT_EQ(quorbel_find_numeral("XIV", 3, 0, 1, 8, &offset, &length, &value), -1) << "an unknown flag";
+    EXPECT_EQ(offset + length + std::size_t(value), 3U) << "stored as for no numeral";
+    EXPECT_EQ(quorbel_find_numeral("XIV", 3, 0, 9, 0, nullptr, nullptr, nullptr), -1) << "an unknown reading";
+    EXPECT_EQ(quorbel_find_numeral("XIV", 3, 0, -1, 0, nullptr, nullptr, nullptr), -1)
+        << "an unknown reading";
 }
 
 // Runs of M longer than a block, at every offset from a block's start, ending at the text's end, at a

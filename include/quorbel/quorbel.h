@@ -111,8 +111,9 @@ QUORBEL_API quorbel_errc quorbel_to_roman(int64_t value, int flags, char* buffer
 
 // Looks for the first numeral at or after `from` in the `length` bytes at `text` (see
 // quorbel::find_numeral), with `flags` from QUORBEL_FIND_*. Returns 1 and stores its offset, length
-// and value when there is one; returns 0 and stores `length`, 0 and 0 when there is none, or when
-// `how` or `flags` are unknown. Any of the three pointers may be null.
+// and value when there is one; returns 0 and stores `length`, 0 and 0 when there is none; returns -1
+// and stores the same when `how` or `flags` are unknown. Any of the three pointers may be null.
+// Changed in 1.4: an unknown `how` or flag gave 0.
 QUORBEL_API int quorbel_find_numeral(const char* text, size_t length, size_t from, int how, int flags,
                                      size_t* offset, size_t* numeral_length, int64_t* value);
 

@@ -68,6 +68,11 @@ class Functions(unittest.TestCase):
             ("SELECT roman_valid('IM')", 0),
             ("SELECT roman_valid('IM', 'lenient')", 1),
             ("SELECT roman_valid(NULL)", None),
+            # A NULL word is NULL, as a NULL value is.
+            ("SELECT to_roman(14, NULL)", None),
+            ("SELECT to_roman(14, 'standard', NULL)", None),
+            ("SELECT roman_value('XIV', NULL)", None),
+            ("SELECT roman_valid('XIV', NULL)", None),
         ]
         for sql, expected in cases:
             with self.subTest(sql):
@@ -82,7 +87,7 @@ class Functions(unittest.TestCase):
             ("SELECT to_roman(12, 'standard', 'title')", "to_roman: the letter case is 'upper' or 'lower'"),
             ("SELECT roman_value('X', 'strict')",
              "roman_value: the reading is 'lenient', 'standard', 'vinculum' or 'spreadsheet'"),
-            ("SELECT roman_valid('X', NULL)",
+            ("SELECT roman_valid('X', 'strict')",
              "roman_valid: the reading is 'lenient', 'standard', 'vinculum' or 'spreadsheet'"),
         ]
         for sql, message in cases:
