@@ -79,14 +79,14 @@ std::atomic<int> features_known{-1};
 
 } // namespace
 
-bool cpu_has(cpu_feature feature) noexcept
+int processor_features() noexcept
 {
     int features = features_known.load(std::memory_order_relaxed);
     if (features < 0) {
         features = ask_processor();
         features_known.store(features, std::memory_order_relaxed);
     }
-    return (features & feature) != 0;
+    return features;
 }
 
 } // namespace quorbel::detail

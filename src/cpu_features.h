@@ -7,8 +7,8 @@ namespace quorbel::detail {
 
 enum cpu_feature : int { cpu_ssse3 = 1, cpu_avx2 = 2, cpu_sse2 = 4 };
 
-// Whether the processor, and the system for its wide registers, has `feature`. False off x86.
-bool cpu_has(cpu_feature feature) noexcept;
+// The cpu_feature bits that the processor, and the system for its wide registers, has; 0 off x86.
+int processor_features() noexcept;
 
 } // namespace quorbel::detail
 

@@ -12,8 +12,8 @@
 namespace quorbel::detail {
 
 struct implementation {
-    const char* name;
-    bool (*usable)() noexcept; // whether this processor can run it
+    const char* name; // as QUORBEL_IMPLEMENTATION names it
+    int needs;        // the cpu_feature bits it runs on
     numeral_reading (*read_lenient)(const char* text, std::size_t length) noexcept;
     std::int64_t (*lenient_total)(const char* text) noexcept; // zero-terminated; no_total on an error
     numeral_reading (*read_standard)(const char* text, std::size_t length) noexcept;
@@ -32,7 +32,15 @@ extern const implementation avx2_implementation;
 // Every implementation built, the portable one first; null-terminated.
 extern const implementation* const all_implementations[];
 
-// The implementation in use: the fastest one this processor can run, chosen at the first call.
+// Whether this processor has every feature that `way` needs.
+bool can_run(const implementation& way) noexcept;
+
+// The one that a request names (QUORBEL_IMPLEMENTATION's value, or null), when this processor can run
+// it; else the fastest one it can run.
+const implementation& implementation_for(const char* requested) noexcept;
+
+// The implementation in use: implementation_for the environment's QUORBEL_IMPLEMENTATION, chosen at
+// the first call.
 const implementation& chosen_implementation() noexcept;
 
 // Makes `chosen` the one in use, for the tests to run every path through the public functions; false

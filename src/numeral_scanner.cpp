@@ -3,64 +3,11 @@
 #include <quorbel/quorbel.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 
-#include "compiler.h"
 #include "implementation.h"
 
-#if defined(__has_feature)
-#if __has_feature(memory_sanitizer)
-#define QUORBEL_MEMORY_SANITIZER 1 // its checks see into plain C++, not into vector intrinsics
-#endif
-#endif
-
 namespace quorbel::detail {
-
-const implementation* const all_implementations[] = {
-    &portable_implementation,
-#if defined(QUORBEL_X86_KERNELS) && !defined(QUORBEL_MEMORY_SANITIZER)
-    &sse2_implementation,
-    &ssse3_implementation,
-    &avx2_implementation,
-#endif
-    nullptr,
-};
-
-namespace {
-
-// Null until the first reading; afterwards never null again. Each thread that finds it null makes the
-// same choice and stores the same pointer, so no lock is needed.
-std::atomic<const implementation*> in_use{nullptr};
-
-QUORBEL_NEVER_INLINE const implementation& choose() noexcept
-{
-    const implementation* fastest = &portable_implementation;
-    for (const implementation* const* each = all_implementations; *each != nullptr; ++each) {
-        if ((*each)->usable()) {
-            fastest = *each; // the list is slowest first
-        }
-    }
-    in_use.store(fastest, std::memory_order_release);
-    return *fastest;
-}
-
-} // namespace
-
-const implementation& chosen_implementation() noexcept
-{
-    const implementation* const known = in_use.load(std::memory_order_acquire);
-    return known != nullptr ? *known : choose();
-}
-
-bool use_implementation(const implementation& chosen) noexcept
-{
-    if (!chosen.usable()) {
-        return false;
-    }
-    in_use.store(&chosen, std::memory_order_release);
-    return true;
-}
 
 numeral_reading refuse_at_first_non_letter(const char* text, std::size_t length) noexcept
 {

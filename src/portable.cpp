@@ -69,13 +69,8 @@ std::size_t find(const char* text, std::size_t length, std::size_t from, find_op
         nullptr);
 }
 
-bool always() noexcept
-{
-    return true;
-}
-
 } // namespace
 
-const implementation portable_implementation = {"portable", always, lenient, total, standard, find};
+const implementation portable_implementation = {"portable", 0, lenient, total, standard, find};
 
 } // namespace quorbel::detail

@@ -139,4 +139,34 @@ TEST(Implementations, ThePortableOneIsAlwaysUsable)
     EXPECT_EQ(std::string(usable.front()->name), "portable");
 }
 
+TEST(Implementations, ARequestIsTakenWhereTheProcessorCanRunIt)
+{
+    using quorbel::detail::implementation_for;
+    const auto usable = quorbel_test::usable_implementations();
+    const quorbel::detail::implementation* const fastest = usable.back();
+    for (const quorbel::detail::implementation* way : usable) {
+        EXPECT_EQ(&implementation_for(way->name), way) << way->name;
+    }
+    for (const char* unknown : {static_cast<const char*>(nullptr), "", "AVX2", "neon", "sse2 "}) {
+        EXPECT_EQ(&implementation_for(unknown), fastest) << (unknown != nullptr ? unknown : "null");
+    }
+    // One that is built but that this processor cannot run is left for the fastest it can.
+    for (const quorbel::detail::implementation* const* each = quorbel::detail::all_implementations;
+         *each != nullptr; ++each) {
+        if (!quorbel::detail::can_run(**each)) {
+            EXPECT_EQ(&implementation_for((*each)->name), fastest) << (*each)->name;
+        }
+    }
+}
+
+TEST(Implementations, TheNameIsTheOneInUse)
+{
+    EXPECT_STREQ(quorbel::implementation_name(), quorbel::detail::chosen_implementation().name);
+    EXPECT_STREQ(quorbel_implementation_name(), quorbel::implementation_name());
+    for (const quorbel::detail::implementation* way : quorbel_test::usable_implementations()) {
+        const quorbel_test::using_implementation in_use(*way);
+        EXPECT_STREQ(quorbel::implementation_name(), way->name);
+    }
+}
+
 } // namespace

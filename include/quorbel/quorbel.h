@@ -120,6 +120,11 @@ QUORBEL_API int quorbel_find_numeral(const char* text, size_t length, size_t fro
 // One short English sentence for `code`.
 QUORBEL_API const char* quorbel_error_message(quorbel_errc code);
 
+// The name of the implementation that reads at run time: "portable", "sse2", "ssse3" or "avx2", the
+// fastest this processor can run, or the one that the environment variable QUORBEL_IMPLEMENTATION
+// names where the processor can run it. Chosen once, at the first reading or this call.
+QUORBEL_API const char* quorbel_implementation_name(void);
+
 #ifdef __cplusplus
 }
 
@@ -139,6 +144,9 @@ enum class numeral_errc { none = 0, invalid_character, not_standard, out_of_rang
 
 // One short English sentence for `code`.
 QUORBEL_API const char* error_message(numeral_errc code) noexcept;
+
+// As quorbel_implementation_name.
+QUORBEL_API const char* implementation_name() noexcept;
 
 // read_numeral's answer. On success `value` is the numeral's value and `position` the length of the
 // text. On an error `value` is 0 and `position` tells where:

@@ -366,16 +366,11 @@ std::int64_t lenient_total_avx2(const char* text) noexcept
     return lenient_total_ssse3(text, long_total_avx2);
 }
 
-bool usable() noexcept
-{
-    return cpu_has(cpu_avx2) && cpu_has(cpu_ssse3);
-}
-
 } // namespace
 } // namespace quorbel::detail::x86
 
 const quorbel::detail::implementation quorbel::detail::avx2_implementation = {"avx2",
-                                                                              x86::usable,
+                                                                              cpu_avx2 | cpu_ssse3,
                                                                               x86::read_lenient_avx2,
                                                                               x86::lenient_total_avx2,
                                                                               x86::read_standard_ssse3,

@@ -182,16 +182,11 @@ std::size_t find_numerals_portable(const char* text, std::size_t length, std::si
     return portable_implementation.find_numerals(text, length, from, options, found, capacity);
 }
 
-bool usable() noexcept
-{
-    return cpu_has(cpu_sse2);
-}
-
 } // namespace
 } // namespace quorbel::detail::x86
 
 const quorbel::detail::implementation quorbel::detail::sse2_implementation = {"sse2",
-                                                                              x86::usable,
+                                                                              cpu_sse2,
                                                                               x86::read_lenient_sse2,
                                                                               x86::lenient_total_sse2,
                                                                               x86::read_standard_portable,

@@ -149,13 +149,6 @@ QUORBEL_SSSE3 std::size_t find_numerals_ssse3(const char* text, std::size_t leng
 
 } // namespace
 
-namespace {
-bool usable() noexcept
-{
-    return cpu_has(cpu_ssse3);
-}
-} // namespace
-
 QUORBEL_SSSE3 numeral_reading finish_lenient_ssse3(const char* text, std::size_t length, std::size_t at,
                                                    unsigned opens_before, std::int64_t total_before) noexcept
 {
@@ -199,7 +192,7 @@ QUORBEL_SSSE3 numeral_reading finish_lenient_ssse3(const char* text, std::size_t
 
 const quorbel::detail::implementation quorbel::detail::ssse3_implementation = {
     "ssse3",
-    x86::usable,
+    cpu_ssse3,
     x86::read_lenient_ssse3,
     x86::lenient_total_by_registers,
     x86::read_standard_ssse3,

@@ -17,7 +17,7 @@ inline std::vector<const implementation*> usable_implementations()
 {
     std::vector<const implementation*> usable;
     for (const implementation* const* each = quorbel::detail::all_implementations; *each != nullptr; ++each) {
-        if ((*each)->usable()) {
+        if (quorbel::detail::can_run(**each)) {
             usable.push_back(*each);
         }
     }

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+// Which implementation reads: the fastest that this processor can run, or the one that the
+// environment variable QUORBEL_IMPLEMENTATION names (portable, sse2, ssse3 or avx2) where it can run
+// that one. The processor and the environment are asked once, at the first reading.
+#include <quorbel/quorbel.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+
+#include "compiler.h"
+#include "cpu_features.h"
+#include "implementation.h"
+
+#if defined(__has_feature)
+#if __has_feature(memory_sanitizer)
+#define QUORBEL_MEMORY_SANITIZER 1 // its checks see into plain C++, not into vector intrinsics
+#endif
+#endif
+
+namespace quorbel::detail {
+
+// Slowest first: the choice is the last one the processor can run.
+const implementation* const all_implementations[] = {
+    &portable_implementation,
+#if defined(QUORBEL_X86_KERNELS) && !defined(QUORBEL_MEMORY_SANITIZER)
+    &sse2_implementation,
+    &ssse3_implementation,
+    &avx2_implementation,
+#endif
+    nullptr,
+};
+
+bool can_run(const implementation& way) noexcept
+{
+    return (processor_features() & way.needs) == way.needs;
+}
+
+const implementation& implementation_for(const char* requested) noexcept
+{
+    const implementation* fastest = &portable_implementation;
+    for (const implementation* const* each = all_implementations; *each != nullptr; ++each) {
+        if (!can_run(**each)) {
+            continue;
+        }
+        if (requested != nullptr && std::strcmp(requested, (*each)->name) == 0) {
+            return **each;
+        }
+        fastest = *each;
+    }
+    return *fastest;
+}
+
+namespace {
+
+// Null until the first reading; afterwards never null again. Each thread that finds it null makes the
+// same choice and stores the same pointer, so no lock is needed.
+std::atomic<const implementation*> in_use{nullptr};
+
+QUORBEL_NEVER_INLINE const implementation& choose() noexcept
+{
+    // Read here only, once: a program that changes its environment later does not change the choice.
+    const implementation& chosen = implementation_for(std::getenv("QUORBEL_IMPLEMENTATION"));
+    in_use.store(&chosen, std::memory_order_release);
+    return chosen;
+}
+
+} // namespace
+
+const implementation& chosen_implementation() noexcept
+{
+    const implementation* const known = in_use.load(std::memory_order_acquire);
+    return known != nullptr ? *known : choose();
+}
+
+bool use_implementation(const implementation& chosen) noexcept
+{
+    if (!can_run(chosen)) {
+        return false;
+    }
+    in_use.store(&chosen, std::memory_order_release);
+    return true;
+}
+
+} // namespace quorbel::detail
+
+const char* quorbel::implementation_name() noexcept
+{
+    return detail::chosen_implementation().name;
+}
+
+const char* quorbel_implementation_name(void)
+{
+    return quorbel::implementation_name();
+}
