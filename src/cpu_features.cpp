@@ -29,7 +29,12 @@ unsigned long long extended_control_register() noexcept
 namespace {
 void cpuid(unsigned leaf, unsigned registers[4]) noexcept
 {
-    __cpuid_count(leaf, 0, registers[0], registers[1], registers[2], registers[3]);
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    __cpuid_count(leaf, 0, a, b, c, d);
+    registers[0] = a;
+    registers[1] = b;
+    registers[2] = c;
+    registers[3] = d;
 }
 unsigned long long extended_control_register() noexcept
 {

@@ -205,13 +205,15 @@ inline constexpr numeral_pieces<100> concise_below_hundred[concise_forms] = {
 
 // By hundreds (0 to 39) and steps (0 to 4): the plain hundreds, or for a digit of 4 or 9 the Ms and
 // the pair. 1,999 in form 3 is MVM, then IV.
-inline constexpr numeral_pieces<40 * (concise_forms + 1)> concise_hundreds = [] {
-    numeral_pieces<40 * (concise_forms + 1)> table{};
+inline constexpr std::size_t concise_hundreds_pieces = std::size_t{40} * std::size_t{concise_forms + 1};
+inline constexpr numeral_pieces<concise_hundreds_pieces> concise_hundreds = [] {
+    numeral_pieces<concise_hundreds_pieces> table{};
     for (int h = 0; h < 40; ++h) {
         for (int steps = 0; steps <= concise_forms; ++steps) {
             // Just enough below 100 for the pair of that many steps, so that nothing follows it.
             const int number = 100 * h + (h % 5 == 4 ? int(concise_cost[steps]) : 0);
-            set_concise_piece(table, std::size_t(h * (concise_forms + 1) + steps), number, steps);
+            const std::size_t index = std::size_t(h) * std::size_t{concise_forms + 1} + std::size_t(steps);
+            set_concise_piece(table, index, number, steps);
         }
     }
     return table;
