@@ -53,6 +53,13 @@ const std::string& all_m_text()
     return text;
 }
 
+// The same with one byte that is no letter at its very end: refused, after the whole text was read.
+const std::string& all_m_bad_last_text()
+{
+    static const std::string text = std::string(long_text_bytes - 1, 'M') + "?";
+    return text;
+}
+
 // 64 MiB of English-like prose: words from a fixed list, and a standard numeral every 80 words,
 // about 400 bytes. Typographic prose has accented words and, between words, curly quotes and
 // apostrophes, dashes, ellipses and no-break spaces, a numeral next to them as often as not.
@@ -305,6 +312,10 @@ BENCHMARK_CAPTURE(over_text, bad_byte_at_100_of_64MiB_numeral_value, bad_early_t
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(over_text, all_M_64MiB_numeral_value, all_m_text(), read_fast);
 BENCHMARK_CAPTURE(over_view, all_M_64MiB_read_numeral_view, all_m_text(), read_lenient);
+BENCHMARK_CAPTURE(over_text, all_M_64MiB_bad_last_byte_numeral_value, all_m_bad_last_text(),
+                  read_fast_or_refuse);
+BENCHMARK_CAPTURE(over_view, all_M_64MiB_bad_last_byte_read_numeral_view, all_m_bad_last_text(),
+                  read_lenient);
 BENCHMARK_CAPTURE(over_text, all_M_64MiB_bytewise, all_m_text(), read_bytewise);
 BENCHMARK_CAPTURE(over_text, all_M_64MiB_strlen, all_m_text(), read_strlen);
 BENCHMARK(lenient_by_length)

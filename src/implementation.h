@@ -53,8 +53,11 @@ std::int64_t lenient_total_in_pieces(const char* text,
                                      numeral_reading (*read)(const char* text,
                                                              std::size_t length) noexcept) noexcept;
 
-// The lenient reading's answer for a text that holds a byte outside the letter table somewhere.
-numeral_reading refuse_at_first_non_letter(const char* text, std::size_t length) noexcept;
+// The lenient reading's answer for a text that holds a byte outside the letter table at or after
+// `checked`: the bytes before it are letters, as a vector pass has found, so that only the last round
+// of registers is looked through again, not the text from its start.
+numeral_reading refuse_at_first_non_letter(const char* text, std::size_t length,
+                                           std::size_t checked) noexcept;
 
 } // namespace quorbel::detail
 

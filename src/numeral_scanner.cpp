@@ -9,10 +9,10 @@
 
 namespace quorbel::detail {
 
-numeral_reading refuse_at_first_non_letter(const char* text, std::size_t length) noexcept
+numeral_reading refuse_at_first_non_letter(const char* text, std::size_t length, std::size_t checked) noexcept
 {
-    const char* const bad =
-        std::find_if(text, text + length, [](char byte) { return letter_index(byte) == no_letter; });
+    const char* const bad = std::find_if(text + checked, text + length,
+                                         [](char byte) { return letter_index(byte) == no_letter; });
     return {0, numeral_errc::invalid_character, std::size_t(bad - text)};
 }
 

@@ -120,6 +120,19 @@ TEST_P(Lenient, RandomTextsOfEveryLengthAndAlphabet)
     }
 }
 
+TEST_P(Lenient, ABadByteIsFoundWhereItStandsInEveryRoundOfRegisters)
+{
+    // Past several rounds of the widest registers (ten of 32 bytes), so that the bad byte falls in a
+    // later round than the first, at each place in it.
+    std::mt19937_64 random(7);
+    const std::string letters = quorbel_test::random_text(1500, quorbel_test::pair_heavy_letters, random);
+    for (std::size_t at = 0; at < letters.size(); at += 3) {
+        std::string text = letters;
+        text[at] = at % 2 == 0 ? '?' : '\xCC';
+        ASSERT_EQ(disagreement(text), "") << "bad byte at " << at;
+    }
+}
+
 TEST_P(Lenient, TotalGoesBeyond32Bits)
 {
     // One M more than a 32-bit total can hold.

@@ -161,6 +161,7 @@ QUORBEL_AVX2 numeral_reading read_lenient_avx2(const char* text, std::size_t len
     std::int64_t total = 0;
     std::size_t at = register_bytes;
     std::size_t registers = 1;
+    std::size_t round_start = 0;
     // Each register's look-ahead, the byte after it, is inside the text.
     for (;;) {
         const std::size_t more = std::min(registers_a_round - registers, (length - at - 1) / register_bytes);
@@ -173,7 +174,7 @@ QUORBEL_AVX2 numeral_reading read_lenient_avx2(const char* text, std::size_t len
             add_values_at(t, text + at, bytes, sums);
         }
         if (!all_letters(misses)) {
-            return refuse_at_first_non_letter(text, length);
+            return refuse_at_first_non_letter(text, length, round_start);
         }
         total += total_of(sums, registers + more);
         if (length - at <= register_bytes) {
@@ -181,6 +182,7 @@ QUORBEL_AVX2 numeral_reading read_lenient_avx2(const char* text, std::size_t len
         }
         sums = {zero, zero};
         registers = 0;
+        round_start = at;
     }
     return finish_lenient_ssse3(text, length, at, opens_before(text, at), total);
 }

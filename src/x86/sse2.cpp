@@ -132,6 +132,7 @@ QUORBEL_SSE2 numeral_reading read_lenient_sse2(const char* text, std::size_t len
             add_letters(first, load(text + 1), _mm_slli_si128(first, 1), _mm_slli_si128(first, 2), sums);
         at = register_bytes;
         std::size_t registers = 1;
+        std::size_t round_start = 0;
         // Each register's look-ahead, the byte after it, is inside the text.
         for (;;) {
             for (; registers < registers_a_round && length - at > register_bytes;
@@ -140,7 +141,7 @@ QUORBEL_SSE2 numeral_reading read_lenient_sse2(const char* text, std::size_t len
                                                     load(text + at - 2), sums));
             }
             if (!all_set(letters)) {
-                return refuse_at_first_non_letter(text, length);
+                return refuse_at_first_non_letter(text, length, round_start);
             }
             total += total_of(sums);
             if (length - at <= register_bytes) {
@@ -148,6 +149,7 @@ QUORBEL_SSE2 numeral_reading read_lenient_sse2(const char* text, std::size_t len
             }
             sums = starting_sums();
             registers = 0;
+            round_start = at;
         }
     }
     // The last 16 bytes or fewer, with the two before them, copied where zero bytes follow.
@@ -160,7 +162,7 @@ QUORBEL_SSE2 numeral_reading read_lenient_sse2(const char* text, std::size_t len
         add_letters(load(window + 2), load(window + 3), load(window + 1), load(window), sums);
     // Only the lanes of the text need hold letters.
     if ((unsigned(_mm_movemask_epi8(letters)) | ~((1U << rest) - 1U)) != ~0U) {
-        return refuse_at_first_non_letter(text, length);
+        return refuse_at_first_non_letter(text, length, at);
     }
     return {total + total_of(sums), numeral_errc::none, length};
 }

@@ -37,7 +37,7 @@ QUORBEL_SSSE3 numeral_reading read_lenient_ssse3(const char* text, std::size_t l
     }
     const std::int64_t total = register_total(load_last(text, length, length), length);
     if (total == no_total) {
-        return refuse_at_first_non_letter(text, length);
+        return refuse_at_first_non_letter(text, length, 0);
     }
     return {total, numeral_errc::none, length};
 }
@@ -160,6 +160,7 @@ QUORBEL_SSSE3 numeral_reading finish_lenient_ssse3(const char* text, std::size_t
         _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, no_open(2), no_open(1));
     std::int64_t total = total_before;
     for (;;) {
+        const std::size_t round_start = at;
         sums16 sums = {_mm_setzero_si128(), _mm_setzero_si128()};
         __m128i letters = _mm_set1_epi8(-1);
         std::size_t registers = 0;
@@ -177,12 +178,12 @@ QUORBEL_SSSE3 numeral_reading finish_lenient_ssse3(const char* text, std::size_t
                 letters, _mm_or_si128(add_letters(t, last, _mm_srli_si128(last, 1), no_open_before, sums),
                                       from_table(zeros_then_ones + 16 - rest)));
             if (_mm_movemask_epi8(letters) != 0xFFFF) {
-                return refuse_at_first_non_letter(text, length);
+                return refuse_at_first_non_letter(text, length, round_start);
             }
             return {total + total_of(sums, registers + 1), numeral_errc::none, length};
         }
         if (_mm_movemask_epi8(letters) != 0xFFFF) {
-            return refuse_at_first_non_letter(text, length);
+            return refuse_at_first_non_letter(text, length, round_start);
         }
         total += total_of(sums, registers);
     }
