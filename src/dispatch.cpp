@@ -12,18 +12,12 @@
 #include "cpu_features.h"
 #include "implementation.h"
 
-#if defined(__has_feature)
-#if __has_feature(memory_sanitizer)
-#define QUORBEL_MEMORY_SANITIZER 1 // its checks see into plain C++, not into vector intrinsics
-#endif
-#endif
-
 namespace quorbel::detail {
 
 // Slowest first: the choice is the last one the processor can run.
 const implementation* const all_implementations[] = {
     &portable_implementation,
-#if defined(QUORBEL_X86_KERNELS) && !defined(QUORBEL_MEMORY_SANITIZER)
+#if defined(QUORBEL_X86_KERNELS)
     &sse2_implementation,
     &ssse3_implementation,
     &avx2_implementation,

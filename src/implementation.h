@@ -9,6 +9,12 @@
 
 #include <quorbel/quorbel.h>
 
+#if defined(__has_feature)
+#if __has_feature(memory_sanitizer)
+#define QUORBEL_MEMORY_SANITIZER 1
+#endif
+#endif
+
 namespace quorbel::detail {
 
 struct implementation {
@@ -52,6 +58,13 @@ bool use_implementation(const implementation& chosen) noexcept;
 std::int64_t lenient_total_in_pieces(const char* text,
                                      numeral_reading (*read)(const char* text,
                                                              std::size_t length) noexcept) noexcept;
+
+// The lenient total of a zero-terminated text measured by strlen first, then read by `read` as a view.
+// Under MemorySanitizer the kernels read zero-terminated texts so: their aligned loads, which never
+// cross a page, also hold bytes past the terminator, which MemorySanitizer rightly calls uninitialized.
+std::int64_t lenient_total_measured(const char* text,
+                                    numeral_reading (*read)(const char* text,
+                                                            std::size_t length) noexcept) noexcept;
 
 // The lenient reading's answer for a text that holds a byte outside the letter table at or after
 // `checked`: the bytes before it are letters, as a vector pass has found, so that only the last round

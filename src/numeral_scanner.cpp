@@ -9,6 +9,14 @@
 
 namespace quorbel::detail {
 
+std::int64_t lenient_total_measured(const char* text,
+                                    numeral_reading (*read)(const char* text,
+                                                            std::size_t length) noexcept) noexcept
+{
+    const numeral_reading whole = read(text, std::strlen(text));
+    return whole ? whole.value : no_total;
+}
+
 numeral_reading refuse_at_first_non_letter(const char* text, std::size_t length, std::size_t checked) noexcept
 {
     const char* const bad = std::find_if(text + checked, text + length,

@@ -322,7 +322,8 @@ std::int64_t taken_back_at(const char* text, std::size_t end) noexcept
 // read again as a view up to the terminator, if that byte is the terminator. The bytes before the
 // third boundary, 65 to 96 of them, are read as a view first. The loads may hold bytes past the
 // text's block, which AddressSanitizer would report; they are never counted.
-QUORBEL_NO_ADDRESS_SANITIZER QUORBEL_AVX2 std::int64_t long_total_avx2(const char* text) noexcept
+[[maybe_unused]] QUORBEL_NO_ADDRESS_SANITIZER QUORBEL_AVX2 std::int64_t
+long_total_avx2(const char* text) noexcept
 {
     std::size_t at = 3 * register_bytes - reinterpret_cast<std::uintptr_t>(text) % register_bytes;
     const std::size_t known = strnlen(text, at);
@@ -365,7 +366,11 @@ QUORBEL_NO_ADDRESS_SANITIZER QUORBEL_AVX2 std::int64_t long_total_avx2(const cha
 
 std::int64_t lenient_total_avx2(const char* text) noexcept
 {
+#if defined(QUORBEL_MEMORY_SANITIZER)
+    return lenient_total_measured(text, read_lenient_avx2);
+#else
     return lenient_total_ssse3(text, long_total_avx2);
+#endif
 }
 
 } // namespace

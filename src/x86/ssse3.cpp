@@ -69,14 +69,18 @@ lenient_total_ssse3(const char* text, std::int64_t (*long_total)(const char* tex
 }
 
 namespace {
-std::int64_t long_total_in_pieces(const char* text) noexcept
+[[maybe_unused]] std::int64_t long_total_in_pieces(const char* text) noexcept
 {
     return lenient_total_in_pieces(text, read_lenient_ssse3);
 }
 
 std::int64_t lenient_total_by_registers(const char* text) noexcept
 {
+#if defined(QUORBEL_MEMORY_SANITIZER)
+    return lenient_total_measured(text, read_lenient_ssse3);
+#else
     return lenient_total_ssse3(text, long_total_in_pieces);
+#endif
 }
 } // namespace
 
