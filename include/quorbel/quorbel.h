@@ -14,9 +14,10 @@
 //             up to 3,999; IIX, VX, MMMM and CMC are refused, and the empty text is 0.
 // Notations for writing: standard, vinculum, and the concise forms 1 to 4 of the spreadsheet's ROMAN
 // (499 is LDVLIV, XDIX, VDIV and ID in them).
-// Capital and small letters are the same letter everywhere, each on its own. No function allocates,
-// throws, or reads a byte outside the text it is given (a view's bytes; a zero-terminated text up to
-// its terminator).
+// Capital and small letters are the same letter everywhere, each on its own. No function allocates or
+// throws. A view is read within its bytes exactly; a zero-terminated text up to its terminator, by
+// aligned loads that may also hold bytes past it in the same aligned block, never past a page and
+// never used, as the C library's strlen reads.
 #ifndef QUORBEL_QUORBEL_H
 #define QUORBEL_QUORBEL_H
 
