@@ -21,8 +21,15 @@ constexpr numeral_reading read_numeral(std::string_view text, reading how) noexc
         return QUORBEL_CONSTANT_EVALUATED() ? detail::read_standard(text)
                                             : detail::read_standard_at_run_time(text.data(), text.size());
     case reading::vinculum:
-        return QUORBEL_CONSTANT_EVALUATED() ? detail::read_vinculum(text)
-                                            : detail::read_vinculum_at_run_time(text.data(), text.size());
+        if (QUORBEL_CONSTANT_EVALUATED()) {
+            return detail::read_vinculum(text);
+        }
+        // A standard numeral, the commonest text, is all letters and the vinculum reading's own: read
+        // as one first, it is read as fast as the standard reading reads it.
+        if (const numeral_reading standard = detail::read_standard_at_run_time(text.data(), text.size())) {
+            return standard;
+        }
+        return detail::read_vinculum_at_run_time(text.data(), text.size());
     case reading::spreadsheet: return detail::read_spreadsheet(text);
     }
     return {0, numeral_errc::out_of_range, 0};
