@@ -13,6 +13,7 @@
 #define QUORBEL_ALWAYS_INLINE __forceinline
 #define QUORBEL_LAMBDA_ALWAYS_INLINE
 #define QUORBEL_NEVER_INLINE __declspec(noinline)
+#define QUORBEL_NOT_INLINED __declspec(noinline)
 #define QUORBEL_NO_ADDRESS_SANITIZER __declspec(no_sanitize_address)
 #define QUORBEL_LIKELY(condition) (condition)
 #define QUORBEL_PREFETCH(address) _mm_prefetch(reinterpret_cast<const char*>(address), _MM_HINT_T0)
@@ -21,6 +22,7 @@
 #define QUORBEL_ALWAYS_INLINE [[gnu::always_inline]] inline
 #define QUORBEL_LAMBDA_ALWAYS_INLINE __attribute__((always_inline))
 #define QUORBEL_NEVER_INLINE [[gnu::noinline, gnu::cold]]
+#define QUORBEL_NOT_INLINED [[gnu::noinline]]
 #define QUORBEL_NO_ADDRESS_SANITIZER __attribute__((no_sanitize("address")))
 #define QUORBEL_LIKELY(condition) __builtin_expect(!!(condition), 1)
 #define QUORBEL_PREFETCH(address) __builtin_prefetch(address)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The AVX2 kernel: long texts 32 bytes at a time, each letter's facts looked up as the SSSE3 kernel
-// looks them up (see ssse3.cpp), and the last 32 or fewer handed to that one. Short texts go to the
-// SSSE3 kernel whole.
+// The AVX2 kernel: long texts 32 bytes at a time, each letter's facts looked up by pshufb from the
+// tables of letter_nibbles.h, and the last 32 bytes or fewer, short texts and standard numerals read
+// 16 bytes to a register (letters16.h), all compiled for AVX2.
 #include <immintrin.h>
 
 #include <algorithm>
@@ -12,13 +12,12 @@
 #include "../implementation.h"
 #include "../letter_words.h"
 #include "letter_nibbles.h"
-#include "ssse3.h"
-#include "ssse3_registers.h"
+#include "letters16.h"
 
 #define QUORBEL_AVX2 QUORBEL_TARGET("avx2")
 #define QUORBEL_AVX2_INLINE QUORBEL_ALWAYS_INLINE QUORBEL_AVX2
 
-namespace quorbel::detail::x86 {
+namespace quorbel::detail::x86::avx2 {
 namespace {
 
 // The same 16 entries in both 128-bit lanes, since vpshufb looks up within each lane.
@@ -131,7 +130,7 @@ QUORBEL_AVX2_INLINE tables32 load_tables() noexcept
             load(third_run_opener_table)};
 }
 
-// finish_lenient_ssse3's opens_before for the bytes from `at` on, read from the two letters before.
+// letters16::finish_lenient's opens_before for the bytes from `at` on, read from the two letters before.
 unsigned opens_before(const char* text, std::size_t at) noexcept
 {
     const int one_back = letter_index(text[at - 1]);
@@ -143,10 +142,10 @@ unsigned opens_before(const char* text, std::size_t at) noexcept
 constexpr std::size_t registers_a_round = 10;
 constexpr std::size_t prefetch_distance = 4096;
 
-QUORBEL_AVX2 numeral_reading read_lenient_avx2(const char* text, std::size_t length) noexcept
+QUORBEL_AVX2 numeral_reading read_lenient(const char* text, std::size_t length) noexcept
 {
     if (length <= block_bytes) {
-        return read_lenient_ssse3(text, length);
+        return letters16::read_lenient_by_registers(text, length);
     }
     const tables32 t = load_tables();
     const __m256i zero = _mm256_setzero_si256();
@@ -184,7 +183,7 @@ QUORBEL_AVX2 numeral_reading read_lenient_avx2(const char* text, std::size_t len
         registers = 0;
         round_start = at;
     }
-    return finish_lenient_ssse3(text, length, at, opens_before(text, at), total);
+    return letters16::finish_lenient(text, length, at, opens_before(text, at), total);
 }
 
 QUORBEL_AVX2_INLINE std::uint64_t lanes(__m256i all_ones_where) noexcept
@@ -230,7 +229,7 @@ QUORBEL_AVX2_INLINE word_masks classify_words(const char* block, __m256i low_kin
     return masks;
 }
 
-// standard_ending_at of the SSSE3 kernel for two numerals at once, one in each 128-bit lane: each
+// letters16::standard_ending_at for two numerals at once, one in each 128-bit lane: each
 // of its steps but the numerals' tables stays within a lane.
 QUORBEL_AVX2_INLINE void standard_pair_ending_at(const char* text, const std::size_t (&ends)[2],
                                                  std::size_t (&starts)[2], std::int64_t (&values)[2]) noexcept
@@ -263,10 +262,10 @@ QUORBEL_AVX2_INLINE void standard_pair_ending_at(const char* text, const std::si
     std::uint64_t lane_sums[2] = {};
     _mm_storel_epi64(reinterpret_cast<__m128i*>(&lane_sums[0]), _mm256_castsi256_si128(sums));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(&lane_sums[1]), _mm256_extracti128_si256(sums, 1));
-    const numeral_places first = places_of_sums(lane_sums[0]);
-    const numeral_places second = places_of_sums(lane_sums[1]);
-    const __m256i numerals =
-        _mm256_inserti128_si256(_mm256_castsi128_si256(numeral_at_top(first)), numeral_at_top(second), 1);
+    const letters16::numeral_places first = letters16::places_of_sums(lane_sums[0]);
+    const letters16::numeral_places second = letters16::places_of_sums(lane_sums[1]);
+    const __m256i numerals = _mm256_inserti128_si256(_mm256_castsi128_si256(letters16::numeral_at_top(first)),
+                                                     letters16::numeral_at_top(second), 1);
     const unsigned same = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(numerals, letters)));
     starts[0] = ends[0] - count_ones(trailing_lanes & 0xFFFFU);
     starts[1] = ends[1] - count_ones(trailing_lanes >> 16);
@@ -274,11 +273,11 @@ QUORBEL_AVX2_INLINE void standard_pair_ending_at(const char* text, const std::si
     values[1] = (same >> 16) == 0xFFFFU ? std::int64_t{100 * second.hundreds + second.below_hundred} : 0;
 }
 
-// Standard numerals one at a time as the SSSE3 kernel reads them, two at a time in both lanes.
+// Standard numerals one at a time 16 bytes to a register, two at a time in both lanes.
 struct standard_reader {
     QUORBEL_AVX2 std::int64_t operator()(const char* text, std::size_t end, std::size_t& start) const noexcept
     {
-        return standard_ending_at(text, end, start);
+        return letters16::standard_ending_at(text, end, start);
     }
     QUORBEL_AVX2 void operator()(const char* text, const std::size_t (&ends)[2], std::size_t (&starts)[2],
                                  std::int64_t (&values)[2]) const noexcept
@@ -287,9 +286,9 @@ struct standard_reader {
     }
 };
 
-QUORBEL_AVX2 std::size_t find_numerals_avx2(const char* text, std::size_t length, std::size_t from,
-                                            find_options options, found_numeral* found,
-                                            std::size_t capacity) noexcept
+QUORBEL_AVX2 std::size_t find_numerals(const char* text, std::size_t length, std::size_t from,
+                                       find_options options, found_numeral* found,
+                                       std::size_t capacity) noexcept
 {
     const __m256i low_kinds = load(low_kinds_table);
     const __m256i high_kinds = load(high_kinds_table);
@@ -322,12 +321,13 @@ std::int64_t taken_back_at(const char* text, std::size_t end) noexcept
 // read again as a view up to the terminator, if that byte is the terminator. The bytes before the
 // third boundary, 65 to 96 of them, are read as a view first. The loads may hold bytes past the
 // text's block, which AddressSanitizer would report; they are never counted.
-[[maybe_unused]] QUORBEL_NO_ADDRESS_SANITIZER QUORBEL_AVX2 std::int64_t
-long_total_avx2(const char* text) noexcept
+// Not inlined into lenient_total, whose short texts would then pay for this one's registers.
+[[maybe_unused]] QUORBEL_NOT_INLINED QUORBEL_NO_ADDRESS_SANITIZER QUORBEL_AVX2 std::int64_t
+long_total(const char* text) noexcept
 {
     std::size_t at = 3 * register_bytes - reinterpret_cast<std::uintptr_t>(text) % register_bytes;
     const std::size_t known = strnlen(text, at);
-    const numeral_reading head = read_lenient_avx2(text, known);
+    const numeral_reading head = read_lenient(text, known);
     if (!head || known < at) {
         return head ? head.value : no_total;
     }
@@ -360,25 +360,32 @@ long_total_avx2(const char* text) noexcept
     if (length == at) {
         return total;
     }
-    const numeral_reading rest = finish_lenient_ssse3(text, length, at, opens_before(text, at), 0);
+    const numeral_reading rest = letters16::finish_lenient(text, length, at, opens_before(text, at), 0);
     return rest ? total + rest.value : no_total;
 }
 
-std::int64_t lenient_total_avx2(const char* text) noexcept
+// A text whose first aligned 16 bytes hold its terminator is read from that register; a longer one in
+// one pass by long_total.
+QUORBEL_NO_ADDRESS_SANITIZER QUORBEL_AVX2 std::int64_t lenient_total(const char* text) noexcept
 {
 #if defined(QUORBEL_MEMORY_SANITIZER)
-    return lenient_total_measured(text, read_lenient_avx2);
+    return lenient_total_measured(text, read_lenient);
 #else
-    return lenient_total_ssse3(text, long_total_avx2);
+    return letters16::zero_terminated_total(text, long_total);
 #endif
 }
 
+QUORBEL_AVX2 numeral_reading read_standard(const char* text, std::size_t length) noexcept
+{
+    return letters16::read_standard_by_register(text, length);
+}
+
 } // namespace
-} // namespace quorbel::detail::x86
+} // namespace quorbel::detail::x86::avx2
 
 const quorbel::detail::implementation quorbel::detail::avx2_implementation = {"avx2",
                                                                               cpu_avx2 | cpu_ssse3,
-                                                                              x86::read_lenient_avx2,
-                                                                              x86::lenient_total_avx2,
-                                                                              x86::read_standard_ssse3,
-                                                                              x86::find_numerals_avx2};
+                                                                              x86::avx2::read_lenient,
+                                                                              x86::avx2::lenient_total,
+                                                                              x86::avx2::read_standard,
+                                                                              x86::avx2::find_numerals};

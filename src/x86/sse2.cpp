@@ -14,7 +14,7 @@
 #define QUORBEL_SSE2 QUORBEL_TARGET("sse2")
 #define QUORBEL_SSE2_INLINE QUORBEL_ALWAYS_INLINE QUORBEL_SSE2
 
-namespace quorbel::detail::x86 {
+namespace quorbel::detail::x86::sse2 {
 namespace {
 
 constexpr std::size_t register_bytes = 16;
@@ -117,7 +117,7 @@ QUORBEL_SSE2_INLINE bool all_set(__m128i lanes) noexcept
     return _mm_movemask_epi8(lanes) == 0xFFFF;
 }
 
-QUORBEL_SSE2 numeral_reading read_lenient_sse2(const char* text, std::size_t length) noexcept
+QUORBEL_SSE2 numeral_reading read_lenient(const char* text, std::size_t length) noexcept
 {
     if (length == 0) {
         return {0, numeral_errc::none, 0};
@@ -167,9 +167,9 @@ QUORBEL_SSE2 numeral_reading read_lenient_sse2(const char* text, std::size_t len
     return {total + total_of(sums), numeral_errc::none, length};
 }
 
-std::int64_t lenient_total_sse2(const char* text) noexcept
+std::int64_t lenient_total(const char* text) noexcept
 {
-    return lenient_total_in_pieces(text, read_lenient_sse2);
+    return lenient_total_in_pieces(text, read_lenient);
 }
 
 // The portable implementation's, for the readings this kernel leaves to it.
@@ -185,11 +185,12 @@ std::size_t find_numerals_portable(const char* text, std::size_t length, std::si
 }
 
 } // namespace
-} // namespace quorbel::detail::x86
+} // namespace quorbel::detail::x86::sse2
 
-const quorbel::detail::implementation quorbel::detail::sse2_implementation = {"sse2",
-                                                                              cpu_sse2,
-                                                                              x86::read_lenient_sse2,
-                                                                              x86::lenient_total_sse2,
-                                                                              x86::read_standard_portable,
-                                                                              x86::find_numerals_portable};
+const quorbel::detail::implementation quorbel::detail::sse2_implementation = {
+    "sse2",
+    cpu_sse2,
+    x86::sse2::read_lenient,
+    x86::sse2::lenient_total,
+    x86::sse2::read_standard_portable,
+    x86::sse2::find_numerals_portable};

@@ -3,97 +3,42 @@
 // and the pairs found by the neighbour rule of read_lenient_portable, so that a register's total needs
 // nothing from the next. A view is read within its bytes only: the last bytes as the 16 that end the
 // text, slid into place, or, for a text shorter than 16, gathered by loads inside it.
-#include "ssse3.h"
-
 #include "../cpu_features.h"
 #include "../implementation.h"
 #include "../letter_words.h"
-#include "ssse3_registers.h"
+#include "letters16.h"
 
-namespace quorbel::detail::x86 {
+namespace quorbel::detail::x86::ssse3 {
 
-// The lenient total of the letters in `bytes`, which is zero past the text's `length` (at most 16)
-// bytes, or no_total when a byte of the text is no letter.
-QUORBEL_SSSE3_INLINE std::int64_t register_total(__m128i bytes, std::size_t length) noexcept
+using namespace letters16; // this kernel's registers are those of 16 bytes
+
+QUORBEL_SSSE3 numeral_reading read_lenient(const char* text, std::size_t length) noexcept
 {
-    const tables16 t = load_tables();
-    sums16 sums = {_mm_setzero_si128(), _mm_setzero_si128()};
-    __m128i no_open_before = _mm_set1_epi8(-1);
-    const __m128i letters = add_letters(t, bytes, _mm_srli_si128(bytes, 1), no_open_before, sums);
-    // Past the text the lanes hold zero bytes, which are no letters but count for nothing.
-    if (_mm_movemask_epi8(_mm_or_si128(letters, from_table(zeros_then_ones + 16 - length))) != 0xFFFF) {
-        return no_total;
-    }
-    return total_of(sums, 1);
+    return read_lenient_by_registers(text, length);
 }
 
-QUORBEL_SSSE3 numeral_reading read_lenient_ssse3(const char* text, std::size_t length) noexcept
+QUORBEL_SSSE3 numeral_reading read_standard(const char* text, std::size_t length) noexcept
 {
-    if (length == 0) {
-        return {0, numeral_errc::none, 0};
-    }
-    if (length > 16) {
-        return finish_lenient_ssse3(text, length, 0, 0, 0);
-    }
-    const std::int64_t total = register_total(load_last(text, length, length), length);
-    if (total == no_total) {
-        return refuse_at_first_non_letter(text, length, 0);
-    }
-    return {total, numeral_errc::none, length};
-}
-
-// The first bytes of a zero-terminated text, read as strlen reads them: an aligned load, which never
-// crosses a page, holding at least the text's first byte. When the terminator is among them, the text
-// is read from that one register; else by `long_total`. The load may hold bytes on
-// either side of the text's block, which AddressSanitizer would report; they are cleared unread.
-QUORBEL_NO_ADDRESS_SANITIZER QUORBEL_SSSE3 std::int64_t
-lenient_total_ssse3(const char* text, std::int64_t (*long_total)(const char* text) noexcept) noexcept
-{
-    const std::size_t offset = reinterpret_cast<std::uintptr_t>(text) % 16;
-    // The block around the text is reached from its address as a number: no pointer into the text
-    // reaches bytes before it.
-    const __m128i chunk =
-        _mm_load_si128(reinterpret_cast<const __m128i*>( // NOLINT(performance-no-int-to-ptr)
-            reinterpret_cast<std::uintptr_t>(text) - offset));
-    const unsigned zeros = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_setzero_si128()))) >> offset;
-    if (zeros == 0) {
-        return long_total(text);
-    }
-    const std::size_t length = std::size_t(count_trailing_zeros(zeros));
-    // Lanes offset... of the chunk down to 0, and the lanes from the terminator on cleared: for "XIV" at
-    // offset 13, X I V are lanes 13 to 15, moved to 0 to 2.
-    const __m128i bytes =
-        _mm_and_si128(_mm_shuffle_epi8(chunk, from_table(slide_indexes + offset)),
-                      _mm_xor_si128(from_table(zeros_then_ones + 16 - length), _mm_set1_epi8(-1)));
-    return register_total(bytes, length);
+    return read_standard_by_register(text, length);
 }
 
 namespace {
-[[maybe_unused]] std::int64_t long_total_in_pieces(const char* text) noexcept
+// Not inlined into lenient_total, whose short texts would then pay for this one's registers.
+[[maybe_unused]] QUORBEL_NOT_INLINED std::int64_t long_total_in_pieces(const char* text) noexcept
 {
-    return lenient_total_in_pieces(text, read_lenient_ssse3);
-}
-
-std::int64_t lenient_total_by_registers(const char* text) noexcept
-{
-#if defined(QUORBEL_MEMORY_SANITIZER)
-    return lenient_total_measured(text, read_lenient_ssse3);
-#else
-    return lenient_total_ssse3(text, long_total_in_pieces);
-#endif
+    return lenient_total_in_pieces(text, read_lenient);
 }
 } // namespace
 
-QUORBEL_SSSE3 numeral_reading read_standard_ssse3(const char* text, std::size_t length) noexcept
+// A text whose first aligned register holds its terminator is read from that register; a longer one
+// in pieces of about 4 KiB.
+QUORBEL_NO_ADDRESS_SANITIZER QUORBEL_SSSE3 std::int64_t lenient_total(const char* text) noexcept
 {
-    // The longest standard numeral, MMMDCCCLXXXVIII, has 15 letters.
-    if (length >= 1 && length <= 15) {
-        const std::int64_t value = standard_value(load_short(text, length), length);
-        if (value != 0) {
-            return {value, numeral_errc::none, length};
-        }
-    }
-    return read_standard({text, length});
+#if defined(QUORBEL_MEMORY_SANITIZER)
+    return lenient_total_measured(text, read_lenient);
+#else
+    return zero_terminated_total(text, long_total_in_pieces);
+#endif
 }
 
 namespace {
@@ -135,9 +80,9 @@ QUORBEL_SSSE3_INLINE word_masks classify_words(const char* block, __m128i low_ki
     return masks;
 }
 
-QUORBEL_SSSE3 std::size_t find_numerals_ssse3(const char* text, std::size_t length, std::size_t from,
-                                              find_options options, found_numeral* found,
-                                              std::size_t capacity) noexcept
+QUORBEL_SSSE3 std::size_t find_numerals(const char* text, std::size_t length, std::size_t from,
+                                        find_options options, found_numeral* found,
+                                        std::size_t capacity) noexcept
 {
     const __m128i low_kinds = load(low_kinds_table);
     const __m128i high_kinds = load(high_kinds_table);
@@ -153,52 +98,11 @@ QUORBEL_SSSE3 std::size_t find_numerals_ssse3(const char* text, std::size_t leng
 
 } // namespace
 
-QUORBEL_SSSE3 numeral_reading finish_lenient_ssse3(const char* text, std::size_t length, std::size_t at,
-                                                   unsigned opens_before, std::int64_t total_before) noexcept
-{
-    const tables16 t = load_tables();
-    const auto no_open = [opens_before](unsigned bit) {
-        return static_cast<char>((opens_before & bit) != 0 ? 0 : -1);
-    };
-    __m128i no_open_before =
-        _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, no_open(2), no_open(1));
-    std::int64_t total = total_before;
-    for (;;) {
-        const std::size_t round_start = at;
-        sums16 sums = {_mm_setzero_si128(), _mm_setzero_si128()};
-        __m128i letters = _mm_set1_epi8(-1);
-        std::size_t registers = 0;
-        // Each register but the last has its look-ahead inside the text.
-        for (; registers < registers_a_round && length - at > 16; ++registers, at += 16) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
-            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + 1));
-            letters = _mm_and_si128(letters, add_letters(t, bytes, next, no_open_before, sums));
-        }
-        if (length - at <= 16) {
-            const std::size_t rest = length - at;
-            const __m128i last = load_last(text, length, rest);
-            // Past the text the lanes hold zero bytes, which are no letters but count for nothing.
-            letters = _mm_and_si128(
-                letters, _mm_or_si128(add_letters(t, last, _mm_srli_si128(last, 1), no_open_before, sums),
-                                      from_table(zeros_then_ones + 16 - rest)));
-            if (_mm_movemask_epi8(letters) != 0xFFFF) {
-                return refuse_at_first_non_letter(text, length, round_start);
-            }
-            return {total + total_of(sums, registers + 1), numeral_errc::none, length};
-        }
-        if (_mm_movemask_epi8(letters) != 0xFFFF) {
-            return refuse_at_first_non_letter(text, length, round_start);
-        }
-        total += total_of(sums, registers);
-    }
-}
+} // namespace quorbel::detail::x86::ssse3
 
-} // namespace quorbel::detail::x86
-
-const quorbel::detail::implementation quorbel::detail::ssse3_implementation = {
-    "ssse3",
-    cpu_ssse3,
-    x86::read_lenient_ssse3,
-    x86::lenient_total_by_registers,
-    x86::read_standard_ssse3,
-    x86::find_numerals_ssse3};
+const quorbel::detail::implementation quorbel::detail::ssse3_implementation = {"ssse3",
+                                                                               cpu_ssse3,
+                                                                               x86::ssse3::read_lenient,
+                                                                               x86::ssse3::lenient_total,
+                                                                               x86::ssse3::read_standard,
+                                                                               x86::ssse3::find_numerals};

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The SSSE3 kernel's registers: a letter's facts looked up by pshufb (see letter_nibbles.h), the pairs
-// found by the neighbour rule of read_lenient_portable, and short texts loaded without reading past
-// them. The AVX2 kernel reads short numerals with them too.
-#ifndef QUORBEL_X86_SSSE3_REGISTERS_H
-#define QUORBEL_X86_SSSE3_REGISTERS_H
+// Texts read 16 bytes to a register, as the SSSE3 and the AVX2 kernels read short texts, the ends of
+// long ones and standard numerals: a letter's facts looked up by pshufb (see letter_nibbles.h), the
+// pairs found by the neighbour rule of read_lenient_portable, and short texts loaded without reading
+// past them. Each kernel's entries take these in, compiled for its own instruction set.
+#ifndef QUORBEL_X86_LETTERS16_H
+#define QUORBEL_X86_LETTERS16_H
 
 #include <tmmintrin.h>
 
@@ -14,12 +15,13 @@
 #include <quorbel/quorbel.h>
 
 #include "../compiler.h"
+#include "../implementation.h"
 #include "letter_nibbles.h"
 
 #define QUORBEL_SSSE3 QUORBEL_TARGET("ssse3")
 #define QUORBEL_SSSE3_INLINE QUORBEL_ALWAYS_INLINE QUORBEL_SSSE3
 
-namespace quorbel::detail::x86 {
+namespace quorbel::detail::x86::letters16 {
 
 struct tables16 {
     __m128i letter, rest, fifties, opener, closer;
@@ -274,6 +276,120 @@ QUORBEL_SSSE3_INLINE std::int64_t standard_ending_at(const char* text, std::size
     return standard_value_at_top(letters);
 }
 
-} // namespace quorbel::detail::x86
+// The lenient total of the letters in `bytes`, which is zero past the text's `length` (at most 16)
+// bytes, or no_total when a byte of the text is no letter.
+QUORBEL_SSSE3_INLINE std::int64_t register_total(__m128i bytes, std::size_t length) noexcept
+{
+    const tables16 t = load_tables();
+    sums16 sums = {_mm_setzero_si128(), _mm_setzero_si128()};
+    __m128i no_open_before = _mm_set1_epi8(-1);
+    const __m128i letters = add_letters(t, bytes, _mm_srli_si128(bytes, 1), no_open_before, sums);
+    // Past the text the lanes hold zero bytes, which are no letters but count for nothing.
+    if (_mm_movemask_epi8(_mm_or_si128(letters, from_table(zeros_then_ones + 16 - length))) != 0xFFFF) {
+        return no_total;
+    }
+    return total_of(sums, 1);
+}
+
+// The lenient reading of the `length` bytes at `text`, of which those before `at` (fewer than
+// `length`) are letters that total `total_before`; bit 0 of `opens_before` is set when the letter at
+// `at - 1` opens a pair with the one at `at`, bit 1 when the letter at `at - 2` opens one.
+QUORBEL_SSSE3_INLINE numeral_reading finish_lenient(const char* text, std::size_t length, std::size_t at,
+                                                    unsigned opens_before, std::int64_t total_before) noexcept
+{
+    const tables16 t = load_tables();
+    const auto no_open = [opens_before](unsigned bit) {
+        return static_cast<char>((opens_before & bit) != 0 ? 0 : -1);
+    };
+    __m128i no_open_before =
+        _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, no_open(2), no_open(1));
+    std::int64_t total = total_before;
+    for (;;) {
+        const std::size_t round_start = at;
+        sums16 sums = {_mm_setzero_si128(), _mm_setzero_si128()};
+        __m128i letters = _mm_set1_epi8(-1);
+        std::size_t registers = 0;
+        // Each register but the last has its look-ahead inside the text.
+        for (; registers < registers_a_round && length - at > 16; ++registers, at += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + 1));
+            letters = _mm_and_si128(letters, add_letters(t, bytes, next, no_open_before, sums));
+        }
+        if (length - at <= 16) {
+            const std::size_t rest = length - at;
+            const __m128i last = load_last(text, length, rest);
+            // Past the text the lanes hold zero bytes, which are no letters but count for nothing.
+            letters = _mm_and_si128(
+                letters, _mm_or_si128(add_letters(t, last, _mm_srli_si128(last, 1), no_open_before, sums),
+                                      from_table(zeros_then_ones + 16 - rest)));
+            if (_mm_movemask_epi8(letters) != 0xFFFF) {
+                return refuse_at_first_non_letter(text, length, round_start);
+            }
+            return {total + total_of(sums, registers + 1), numeral_errc::none, length};
+        }
+        if (_mm_movemask_epi8(letters) != 0xFFFF) {
+            return refuse_at_first_non_letter(text, length, round_start);
+        }
+        total += total_of(sums, registers);
+    }
+}
+
+// The lenient reading of a view, 16 bytes at a time.
+QUORBEL_SSSE3_INLINE numeral_reading read_lenient_by_registers(const char* text, std::size_t length) noexcept
+{
+    if (length == 0) {
+        return {0, numeral_errc::none, 0};
+    }
+    if (length > 16) {
+        return finish_lenient(text, length, 0, 0, 0);
+    }
+    const std::int64_t total = register_total(load_last(text, length, length), length);
+    if (total == no_total) {
+        return refuse_at_first_non_letter(text, length, 0);
+    }
+    return {total, numeral_errc::none, length};
+}
+
+// The first bytes of a zero-terminated text, read as strlen reads them: an aligned load, which never
+// crosses a page, holding at least the text's first byte. When the terminator is among them, the text
+// is read from that one register; else by `long_total`. The load may hold bytes on
+// either side of the text's block, which AddressSanitizer would report; they are cleared unread.
+template <typename LongTotal>
+QUORBEL_NO_ADDRESS_SANITIZER QUORBEL_SSSE3_INLINE std::int64_t
+zero_terminated_total(const char* text, LongTotal long_total) noexcept
+{
+    const std::size_t offset = reinterpret_cast<std::uintptr_t>(text) % 16;
+    // The block around the text is reached from its address as a number: no pointer into the text
+    // reaches bytes before it.
+    const __m128i chunk =
+        _mm_load_si128(reinterpret_cast<const __m128i*>( // NOLINT(performance-no-int-to-ptr)
+            reinterpret_cast<std::uintptr_t>(text) - offset));
+    const unsigned zeros = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_setzero_si128()))) >> offset;
+    if (zeros == 0) {
+        return long_total(text);
+    }
+    const std::size_t length = std::size_t(count_trailing_zeros(zeros));
+    // Lanes offset... of the chunk down to 0, and the lanes from the terminator on cleared: for "XIV" at
+    // offset 13, X I V are lanes 13 to 15, moved to 0 to 2.
+    const __m128i bytes =
+        _mm_and_si128(_mm_shuffle_epi8(chunk, from_table(slide_indexes + offset)),
+                      _mm_xor_si128(from_table(zeros_then_ones + 16 - length), _mm_set1_epi8(-1)));
+    return register_total(bytes, length);
+}
+
+// The standard reading of a view: one register for a numeral of up to 15 letters, else the portable one.
+QUORBEL_SSSE3_INLINE numeral_reading read_standard_by_register(const char* text, std::size_t length) noexcept
+{
+    // The longest standard numeral, MMMDCCCLXXXVIII, has 15 letters.
+    if (length >= 1 && length <= 15) {
+        const std::int64_t value = standard_value(load_short(text, length), length);
+        if (value != 0) {
+            return {value, numeral_errc::none, length};
+        }
+    }
+    return detail::read_standard({text, length});
+}
+
+} // namespace quorbel::detail::x86::letters16
 
 #endif
