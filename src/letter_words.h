@@ -121,9 +121,169 @@ inline constexpr bool reads_pairs =
 // going back from an end over run bytes stops just before the run's start.
 //
 // The ends of a stretch of blocks are listed first and read after, so that no branch of the scan
-// depends on how many words a block holds: such a branch would mispredict at nearly every word. The
-// scan keeps each block that holds an end, with one store whether it does or not; its ends are then
-// taken apart, and at last read.
+// depends on how many words a block holds: such a branch would mispredict at nearly every word. So a
+// stretch goes in three phases: scan_stretch keeps each block that holds an end, with one store
+// whether it does or not; list_ends takes their ends apart; read_listed_ends reads them.
+struct block_scan {
+    static constexpr std::size_t block_bytes = 64;
+    // Ends listed before they are read: at most listed_at_most - 1, and then a block's, at most 32;
+    // one more for a run that goes on to the end of the text.
+    static constexpr std::size_t listed_at_most = 16;
+    static constexpr std::size_t room = listed_at_most + block_bytes / 2 + 1;
+
+    std::uint64_t ends_in[room];
+    std::size_t block_at[room];
+    std::size_t listed[room + 1]; // and one written past the last end
+    std::size_t blocks_kept = 0;
+    std::size_t ends_listed = 0;
+    // Carried from each block to the next.
+    std::uint64_t word_before = 0;
+    std::uint64_t overline_byte_before = 0; // in the vinculum reading
+    std::uint64_t carry = 0;
+};
+
+// Keeps the ends of the runs of the block at `block`, whose masks are `masks` (see above).
+template <bool with_overlines>
+QUORBEL_ALWAYS_INLINE void keep_block_ends(block_scan& scan, std::string_view text, const word_masks& masks,
+                                           std::size_t block) noexcept
+{
+    const std::uint64_t word = masks.word | masks.run; // an overline in a run goes on with it
+    std::uint64_t starts = masks.letters & ~(word << 1 | scan.word_before);
+    if constexpr (with_overlines) {
+        // Letters right after an overline byte, decided one by one; the vinculum reading only.
+        const std::uint64_t overline_bytes = masks.run & ~masks.letters;
+        std::uint64_t after = masks.letters & (overline_bytes << 1 | scan.overline_byte_before);
+        scan.overline_byte_before = overline_bytes >> 63;
+        for (; after != 0; after &= after - 1) {
+            const unsigned bit = count_trailing_zeros(after);
+            if (starts_after_overline_bytes(text, block + bit)) {
+                starts |= std::uint64_t{1} << bit;
+            }
+        }
+    }
+    const std::uint64_t partial = masks.run + starts;
+    const std::uint64_t sum = partial + scan.carry;
+    scan.carry = (partial < masks.run || sum < partial) ? 1 : 0;
+    scan.word_before = word >> 63;
+    const std::uint64_t ends = sum & ~word; // a run's bytes are word bytes: past the run
+    scan.ends_in[scan.blocks_kept] = ends;
+    scan.block_at[scan.blocks_kept] = block;
+    scan.blocks_kept += ends != 0 ? 1 : 0;
+    scan.ends_listed += count_ones(ends);
+}
+
+// Phase one: the blocks from `at` on, until `enough` ends are kept or the text ends; returns where the
+// next stretch begins.
+template <bool with_overlines, bool capitals_only, typename Classify>
+QUORBEL_ALWAYS_INLINE std::size_t scan_stretch(block_scan& scan, std::string_view text, std::size_t at,
+                                               std::size_t enough, Classify classify) noexcept
+{
+    constexpr std::size_t block_bytes = block_scan::block_bytes;
+    const std::size_t length = text.size();
+    scan.blocks_kept = 0;
+    scan.ends_listed = 0;
+    for (; length - at >= block_bytes && scan.ends_listed < enough; at += block_bytes) {
+        // Ahead of the hardware's own prefetch, which stops at page boundaries; inside the text.
+        constexpr std::size_t prefetch_ahead = 2048;
+        const std::size_t ahead = at + prefetch_ahead;
+        QUORBEL_PREFETCH(text.data() + (ahead < length ? ahead : length - 1));
+        keep_block_ends<with_overlines>(scan, text,
+                                        classify(text.data() + at, std::bool_constant<with_overlines>{},
+                                                 std::bool_constant<capitals_only>{}),
+                                        at);
+    }
+    if (at < length && scan.ends_listed < enough) {
+        // Zero bytes past the text belong to no run and no word: a run at its end ends there.
+        char last[block_bytes] = {};
+        std::memcpy(last, text.data() + at, length - at);
+        keep_block_ends<with_overlines>(
+            scan, text,
+            classify(last, std::bool_constant<with_overlines>{}, std::bool_constant<capitals_only>{}), at);
+        at = length;
+    }
+    if (at >= length && scan.carry != 0) {
+        scan.ends_in[scan.blocks_kept] = 1; // a run that goes on to the end of the text
+        scan.block_at[scan.blocks_kept] = length;
+        ++scan.blocks_kept;
+        scan.carry = 0;
+    }
+    return at;
+}
+
+// Phase two: the kept blocks' ends as offsets in the text, in order. A block's first two are written
+// whether it has two or not; more are rare.
+QUORBEL_ALWAYS_INLINE void list_ends(block_scan& scan) noexcept
+{
+    scan.ends_listed = 0;
+    for (std::size_t kept = 0; kept < scan.blocks_kept; ++kept) {
+        std::uint64_t ends = scan.ends_in[kept];
+        const std::size_t block = scan.block_at[kept];
+        const std::size_t in_block = count_ones(ends);
+        scan.listed[scan.ends_listed] = block + count_trailing_zeros(ends);
+        ends &= ends - 1;
+        scan.listed[scan.ends_listed + 1] = block + count_trailing_zeros(ends | std::uint64_t{1} << 63);
+        ends &= ends - 1;
+        for (std::size_t more = 2; more < in_block; ++more) {
+            scan.listed[scan.ends_listed + more] = block + count_trailing_zeros(ends);
+            ends &= ends - 1;
+        }
+        scan.ends_listed += in_block;
+    }
+}
+
+// Where find_numerals puts what it finds.
+struct found_list {
+    found_numeral* found;
+    std::size_t capacity;
+    std::size_t count = 0;
+
+    // Puts the numeral from `start` to `end`, worth `value`, in the list when it is one (see
+    // numeral_ending_at) and stands alone, field by field; true when that fills the list.
+    QUORBEL_ALWAYS_INLINE bool keep(std::string_view text, std::size_t start, std::size_t end,
+                                    std::int64_t value) noexcept
+    {
+        if (value == 0 || !stands_alone(text, start, end)) {
+            return false;
+        }
+        found[count].offset = start;
+        found[count].length = end - start;
+        found[count].value = value;
+        return ++count == capacity;
+    }
+};
+
+// Phase three: the numerals that end at the listed ends; true when the list is full.
+template <bool with_overlines, bool any_standard, typename StandardEndingAt>
+QUORBEL_ALWAYS_INLINE bool read_listed_ends(const block_scan& scan, std::string_view text,
+                                            const find_options& options, StandardEndingAt standard_ending_at,
+                                            found_list& list) noexcept
+{
+    std::size_t n = 0;
+    if constexpr (any_standard && reads_pairs<StandardEndingAt>) {
+        // The ends only grow: from the first at 16 on, every one is read from the 16 bytes it ends.
+        for (; n + 2 <= scan.ends_listed && scan.listed[n] >= 16; n += 2) {
+            const std::size_t ends[2] = {scan.listed[n], scan.listed[n + 1]};
+            std::size_t starts[2];
+            std::int64_t values[2];
+            standard_ending_at(text.data(), ends, starts, values);
+            if (list.keep(text, starts[0], ends[0], values[0]) ||
+                list.keep(text, starts[1], ends[1], values[1])) {
+                return true;
+            }
+        }
+    }
+    for (; n < scan.ends_listed; ++n) {
+        const std::size_t end = scan.listed[n];
+        std::size_t start = end;
+        const std::int64_t value = numeral_ending_at<with_overlines, any_standard>(text.data(), end, options,
+                                                                                   standard_ending_at, start);
+        if (list.keep(text, start, end, value)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 template <bool with_overlines, bool any_standard, bool capitals_only, typename Classify,
           typename StandardEndingAt>
 QUORBEL_ALWAYS_INLINE std::size_t find_by_blocks(const char* text, std::size_t length, std::size_t from,
@@ -131,125 +291,19 @@ QUORBEL_ALWAYS_INLINE std::size_t find_by_blocks(const char* text, std::size_t l
                                                  std::size_t capacity, Classify classify,
                                                  StandardEndingAt standard_ending_at) noexcept
 {
-    constexpr std::size_t block_bytes = 64;
-    // Ends listed before they are read: at most listed_at_most - 1, and then a block's, at most 32;
-    // one more for a run that goes on to the end of the text.
-    constexpr std::size_t listed_at_most = 16;
-    constexpr std::size_t room = listed_at_most + block_bytes / 2 + 1;
-    std::uint64_t ends_in[room];
-    std::size_t block_at[room];
-    std::size_t listed[room + 1]; // and one written past the last end
-    const std::size_t enough_listed = capacity < listed_at_most ? capacity : listed_at_most;
-    std::size_t count = 0;
-    std::uint64_t word_before = from > 0 && word_goes_on_before({text, length}, from) ? 1 : 0;
-    std::uint64_t overline_byte_before = 0; // in the vinculum reading
-    std::uint64_t carry = 0;
-    std::size_t at = from;
-    std::size_t blocks_kept = 0;
-    std::size_t ends_listed = 0;
-    const auto keep_ends = [&](const word_masks& masks, std::size_t block) QUORBEL_LAMBDA_ALWAYS_INLINE {
-        const std::uint64_t word = masks.word | masks.run; // an overline in a run goes on with it
-        std::uint64_t starts = masks.letters & ~(word << 1 | word_before);
-        if constexpr (with_overlines) {
-            // Letters right after an overline byte, decided one by one; the vinculum reading only.
-            const std::uint64_t overline_bytes = masks.run & ~masks.letters;
-            std::uint64_t after = masks.letters & (overline_bytes << 1 | overline_byte_before);
-            overline_byte_before = overline_bytes >> 63;
-            for (; after != 0; after &= after - 1) {
-                const unsigned bit = count_trailing_zeros(after);
-                if (starts_after_overline_bytes({text, length}, block + bit)) {
-                    starts |= std::uint64_t{1} << bit;
-                }
-            }
-        }
-        const std::uint64_t partial = masks.run + starts;
-        const std::uint64_t sum = partial + carry;
-        carry = (partial < masks.run || sum < partial) ? 1 : 0;
-        word_before = word >> 63;
-        const std::uint64_t ends = sum & ~word; // a run's bytes are word bytes: past the run
-        ends_in[blocks_kept] = ends;
-        block_at[blocks_kept] = block;
-        blocks_kept += ends != 0 ? 1 : 0;
-        ends_listed += count_ones(ends);
-    };
-    // A numeral, when it is one, goes into `found`, field by field (see numeral_ending_at); true
-    // when that fills it.
-    const auto keep = [&](std::size_t start, std::size_t end, std::int64_t value)
-                          QUORBEL_LAMBDA_ALWAYS_INLINE {
-                              if (value == 0 || !stands_alone({text, length}, start, end)) {
-                                  return false;
-                              }
-                              found[count].offset = start;
-                              found[count].length = end - start;
-                              found[count].value = value;
-                              return ++count == capacity;
-                          };
-    while (at < length || carry != 0) {
-        blocks_kept = 0;
-        ends_listed = 0;
-        for (; length - at >= block_bytes && ends_listed < enough_listed; at += block_bytes) {
-            // Ahead of the hardware's own prefetch, which stops at page boundaries; inside the text.
-            constexpr std::size_t prefetch_ahead = 2048;
-            const std::size_t ahead = at + prefetch_ahead;
-            QUORBEL_PREFETCH(text + (ahead < length ? ahead : length - 1));
-            keep_ends(classify(text + at, std::bool_constant<with_overlines>{},
-                               std::bool_constant<capitals_only>{}),
-                      at);
-        }
-        if (at < length && ends_listed < enough_listed) {
-            // Zero bytes past the text belong to no run and no word: a run at its end ends there.
-            char last[block_bytes] = {};
-            std::memcpy(last, text + at, length - at);
-            keep_ends(
-                classify(last, std::bool_constant<with_overlines>{}, std::bool_constant<capitals_only>{}),
-                at);
-            at = length;
-        }
-        if (at >= length && carry != 0) {
-            ends_in[blocks_kept] = 1; // a run that goes on to the end of the text
-            block_at[blocks_kept] = length;
-            ++blocks_kept;
-            carry = 0;
-        }
-        // A block's first two ends are written whether it has two or not; more are rare.
-        ends_listed = 0;
-        for (std::size_t kept = 0; kept < blocks_kept; ++kept) {
-            std::uint64_t ends = ends_in[kept];
-            const std::size_t in_block = count_ones(ends);
-            listed[ends_listed] = block_at[kept] + count_trailing_zeros(ends);
-            ends &= ends - 1;
-            listed[ends_listed + 1] = block_at[kept] + count_trailing_zeros(ends | std::uint64_t{1} << 63);
-            ends &= ends - 1;
-            for (std::size_t more = 2; more < in_block; ++more) {
-                listed[ends_listed + more] = block_at[kept] + count_trailing_zeros(ends);
-                ends &= ends - 1;
-            }
-            ends_listed += in_block;
-        }
-        std::size_t n = 0;
-        if constexpr (any_standard && reads_pairs<StandardEndingAt>) {
-            // The ends only grow: from the first at 16 on, every one is read from the 16 bytes it ends.
-            for (; n + 2 <= ends_listed && listed[n] >= 16; n += 2) {
-                const std::size_t ends[2] = {listed[n], listed[n + 1]};
-                std::size_t starts[2];
-                std::int64_t values[2];
-                standard_ending_at(text, ends, starts, values);
-                if (keep(starts[0], ends[0], values[0]) || keep(starts[1], ends[1], values[1])) {
-                    return count;
-                }
-            }
-        }
-        for (; n < ends_listed; ++n) {
-            const std::size_t end = listed[n];
-            std::size_t start = end;
-            const std::int64_t value = numeral_ending_at<with_overlines, any_standard>(
-                text, end, options, standard_ending_at, start);
-            if (keep(start, end, value)) {
-                return count;
-            }
+    const std::string_view whole{text, length};
+    const std::size_t enough = capacity < block_scan::listed_at_most ? capacity : block_scan::listed_at_most;
+    block_scan scan;
+    scan.word_before = from > 0 && word_goes_on_before(whole, from) ? 1 : 0;
+    found_list list{found, capacity};
+    for (std::size_t at = from; at < length || scan.carry != 0;) {
+        at = scan_stretch<with_overlines, capitals_only>(scan, whole, at, enough, classify);
+        list_ends(scan);
+        if (read_listed_ends<with_overlines, any_standard>(scan, whole, options, standard_ending_at, list)) {
+            break;
         }
     }
-    return count;
+    return list.count;
 }
 
 template <bool capitals_only, typename Classify, typename StandardEndingAt>
