@@ -28,12 +28,6 @@ static const int reading_codes[] = {QUORBEL_READ_LENIENT, QUORBEL_READ_STANDARD,
                                     QUORBEL_READ_SPREADSHEET};
 static const char* const notation_names[] = {"standard",  "vinculum",  "concise-1",
                                              "concise-2", "concise-3", "concise-4"};
-static const int notation_flags[] = {0,
-                                     QUORBEL_WRITE_VINCULUM,
-                                     QUORBEL_WRITE_CONCISE_1,
-                                     QUORBEL_WRITE_CONCISE_2,
-                                     QUORBEL_WRITE_CONCISE_3,
-                                     QUORBEL_WRITE_CONCISE_4};
 static const char* const case_names[] = {"upper", "lower"};
 static const int case_flags[] = {0, QUORBEL_WRITE_LOWER_CASE};
 
@@ -106,7 +100,11 @@ static int write_flags(FunctionCallInfo fcinfo)
     const int notation =
         word_argument(PG_GETARG_TEXT_PP(1), notation_names, COUNT_OF(notation_names), "notation");
     const int letters = word_argument(PG_GETARG_TEXT_PP(2), case_names, COUNT_OF(case_names), "letter case");
-    return keep_words(fcinfo, 1, 2, notation_flags[notation] | case_flags[letters]);
+    /* concise-1 to concise-4 are the forms 1 to 4 */
+    const int notation_flag = notation == 0   ? 0
+                              : notation == 1 ? QUORBEL_WRITE_VINCULUM
+                                              : QUORBEL_WRITE_CONCISE_1 << (notation - 2);
+    return keep_words(fcinfo, 1, 2, notation_flag | case_flags[letters]);
 }
 
 /* The index in reading_names of the reading that argument 1 names. */

@@ -36,12 +36,6 @@ static void to_roman(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
     static const char* const notations[] = {"standard",  "vinculum",  "concise-1",
                                             "concise-2", "concise-3", "concise-4"};
-    static const int notation_flags[] = {0,
-                                         QUORBEL_WRITE_VINCULUM,
-                                         QUORBEL_WRITE_CONCISE_1,
-                                         QUORBEL_WRITE_CONCISE_2,
-                                         QUORBEL_WRITE_CONCISE_3,
-                                         QUORBEL_WRITE_CONCISE_4};
     static const char* const cases[] = {"upper", "lower"};
     if (any_null(argc, argv)) {
         sqlite3_result_null(context);
@@ -62,7 +56,11 @@ static void to_roman(sqlite3_context* context, int argc, sqlite3_value** argv)
         sqlite3_result_error(context, "to_roman: the letter case is 'upper' or 'lower'", -1);
         return;
     }
-    const int flags = notation_flags[notation] | (letter_case == 1 ? QUORBEL_WRITE_LOWER_CASE : 0);
+    /* concise-1 to concise-4 are the forms 1 to 4 */
+    const int notation_flag = notation == 0   ? 0
+                              : notation == 1 ? QUORBEL_WRITE_VINCULUM
+                                              : QUORBEL_WRITE_CONCISE_1 << (notation - 2);
+    const int flags = notation_flag | (letter_case == 1 ? QUORBEL_WRITE_LOWER_CASE : 0);
     char numeral[QUORBEL_MAX_NUMERAL_BYTES + 1];
     size_t length = 0;
     if (quorbel_to_roman(sqlite3_value_int64(argv[0]), flags, numeral, sizeof numeral, &length) !=

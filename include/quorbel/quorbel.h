@@ -68,7 +68,8 @@ enum {
 };
 
 // Flags for quorbel_to_roman, to be or-ed: overlined thousands from 4,000 on, small letters, and one
-// of the spreadsheet's concise forms 1 to 4. At most one of VINCULUM and the forms.
+// of the spreadsheet's concise forms 1 to 4 (form n's flag is QUORBEL_WRITE_CONCISE_1 << (n - 1)). At
+// most one of VINCULUM and the forms.
 enum {
     QUORBEL_WRITE_VINCULUM = 1,
     QUORBEL_WRITE_LOWER_CASE = 2,
