@@ -21,16 +21,14 @@ namespace {
 
 using quorbel::letter_case;
 using quorbel::notation;
-using quorbel::numeral_errc;
-using quorbel::read_numeral;
 using quorbel::reading;
 
 static_assert(quorbel::to_roman(499, notation::concise_4).view() == "ID");
 static_assert(quorbel::to_roman(1999, notation::concise_3, letter_case::lower).view() == "mvmiv");
 static_assert(quorbel::roman_length(499, notation::concise_1) == 6); // LDVLIV
-static_assert(read_numeral("IM", reading::spreadsheet).value == 999);
-static_assert(read_numeral("", reading::spreadsheet).error == numeral_errc::none);
-static_assert(read_numeral("CMC", reading::spreadsheet).position == 2);
+static_assert(quorbel::read_numeral("IM", reading::spreadsheet).value == 999);
+static_assert(quorbel::read_numeral("", reading::spreadsheet).error == quorbel::numeral_errc::none);
+static_assert(quorbel::read_numeral("CMC", reading::spreadsheet).position == 2);
 
 constexpr notation forms[] = {notation::standard, notation::concise_1, notation::concise_2,
                               notation::concise_3, notation::concise_4};
@@ -99,7 +97,7 @@ TEST(ExhaustiveSpreadsheet, RomanInEveryFormAndCaseIsTheSpreadsheets)
                 if (value < 1 || value > 3999) {
                     // ROMAN(0) is the empty text and ROMAN(4000) an error; there is no numeral of either.
                     ASSERT_EQ(want, value == 0 ? "" : "error");
-                    EXPECT_EQ(got.error, numeral_errc::out_of_range);
+                    EXPECT_EQ(got.error, quorbel::numeral_errc::out_of_range);
                     EXPECT_EQ(c_error, QUORBEL_OUT_OF_RANGE);
                     EXPECT_EQ(quorbel::roman_length(value, forms[form]), 0U);
                     continue;
@@ -124,18 +122,18 @@ quorbel::numeral_reading expected_reading(const std::string& text)
     const auto& answers = arabic();
     const std::int64_t value = answers.at(text);
     if (value >= 0) {
-        return {value, numeral_errc::none, text.size()};
+        return {value, quorbel::numeral_errc::none, text.size()};
     }
     const std::string capitals = to_upper(text);
     std::size_t taken = 0;
     while (taken < text.size() && is_letter(text[taken])) {
         const auto start = answers.find(capitals.substr(0, taken + 1));
         if (start == answers.end() || start->second < 0) {
-            return {0, numeral_errc::not_standard, taken};
+            return {0, quorbel::numeral_errc::not_standard, taken};
         }
         ++taken;
     }
-    return {0, numeral_errc::invalid_character, taken};
+    return {0, quorbel::numeral_errc::invalid_character, taken};
 }
 
 TEST(ExhaustiveSpreadsheet, ArabicTakesExactlyWhatTheSpreadsheetTakes)
@@ -143,7 +141,7 @@ TEST(ExhaustiveSpreadsheet, ArabicTakesExactlyWhatTheSpreadsheetTakes)
     std::size_t taken = 0;
     for (const auto& [text, value] : arabic()) {
         const quorbel::numeral_reading want = expected_reading(text);
-        const quorbel::numeral_reading got = read_numeral(text, reading::spreadsheet);
+        const quorbel::numeral_reading got = quorbel::read_numeral(text, reading::spreadsheet);
         ASSERT_EQ(got.error, want.error) << "text=" << text;
         ASSERT_EQ(got.value, want.value) << "text=" << text;
         ASSERT_EQ(got.position, want.position) << "text=" << text;
@@ -184,8 +182,8 @@ TEST(Spreadsheet, ReadingsOfThreeKindsThatDiffer)
     const Row rows[] = {{"IM", 999, -1}, {"VIV", 9, -1},  {"IIII", 4, -1},  {"DCD", 900, -1},
                         {"XIX", 19, 19}, {"IIX", -1, -1}, {"MMMM", -1, -1}, {"XLX", -1, -1}};
     for (const Row& row : rows) {
-        const auto spreadsheet = read_numeral(row.text, reading::spreadsheet);
-        const auto standard = read_numeral(row.text, reading::standard);
+        const auto spreadsheet = quorbel::read_numeral(row.text, reading::spreadsheet);
+        const auto standard = quorbel::read_numeral(row.text, reading::standard);
         EXPECT_EQ(spreadsheet ? spreadsheet.value : -1, row.spreadsheet) << row.text;
         EXPECT_EQ(standard ? standard.value : -1, row.standard) << row.text;
     }
@@ -233,7 +231,7 @@ TEST(Spreadsheet, FormsDoNotCombineWithTheVinculumOrEachOther)
         EXPECT_EQ(length, 0U);
         EXPECT_EQ(buffer[0], '#');
     }
-    EXPECT_EQ(quorbel::to_roman(4000, notation::concise_1).error, numeral_errc::out_of_range);
+    EXPECT_EQ(quorbel::to_roman(4000, notation::concise_1).error, quorbel::numeral_errc::out_of_range);
 }
 
 } // namespace
