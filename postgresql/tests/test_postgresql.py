@@ -45,6 +45,11 @@ class Extension(unittest.TestCase):
         self.assertEqual(self.sql("SELECT extversion FROM pg_extension WHERE extname = 'quorbel';"),
                          os.environ["QUORBEL_VERSION"])
 
+    def test_an_installed_1_3_0_updates(self):
+        paths = self.sql("SELECT path FROM pg_extension_update_paths('quorbel') "
+                         "WHERE source = '1.3.0' AND target = '1.4.0';")
+        self.assertEqual(paths, "1.3.0--1.4.0")
+
     def test_every_function_is_immutable_strict_and_parallel_safe(self):
         loose = self.sql("""
             SELECT p.oid::regprocedure FROM pg_proc p
