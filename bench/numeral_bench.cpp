@@ -231,6 +231,30 @@ void lenient_by_length(benchmark::State& state)
     state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
 }
 
+// The short texts' curve, from 14 to 64 bytes of random letters, each read at all 16 offsets from a
+// 16-byte boundary in turn (where a zero-terminated text's first aligned load ends moves with them),
+// zero-terminated by numeral_value or as a view by read_numeral: the time a call.
+template <bool zero_terminated> void short_by_length(benchmark::State& state)
+{
+    const std::size_t length = std::size_t(state.range(0));
+    const std::string letters = random_letters(length);
+    alignas(64) char texts[16][128] = {};
+    for (std::size_t offset = 0; offset < 16; ++offset) {
+        std::memcpy(texts[offset] + offset, letters.data(), length); // zero after it
+    }
+    std::size_t offset = 0;
+    for (auto _ : state) {
+        const char* const text = texts[offset] + offset;
+        benchmark::DoNotOptimize(text);
+        if constexpr (zero_terminated) {
+            benchmark::DoNotOptimize(quorbel::numeral_value(text));
+        } else {
+            benchmark::DoNotOptimize(quorbel::read_numeral({text, length}).value);
+        }
+        offset = (offset + 1) % 16;
+    }
+}
+
 void strlen_by_length(benchmark::State& state)
 {
     const std::string text = random_letters(std::size_t(state.range(0)));
@@ -325,6 +349,8 @@ BENCHMARK(lenient_by_length)
     ->DenseRange(9, 15, 1)
     ->Arg(17)
     ->Arg(48);
+BENCHMARK(short_by_length<true>)->Name("short/numeral_value")->DenseRange(14, 64, 1);
+BENCHMARK(short_by_length<false>)->Name("short/read_numeral_view")->DenseRange(14, 64, 1);
 BENCHMARK(strlen_by_length)
     ->Name("length/strlen")
     ->RangeMultiplier(2)

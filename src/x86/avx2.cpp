@@ -130,7 +130,22 @@ QUORBEL_AVX2_INLINE tables32 load_tables() noexcept
             load(third_run_opener_table)};
 }
 
-// letters16::finish_lenient's opens_before for the bytes from `at` on, read from the two letters before.
+// The 16-byte readings of short texts and of long texts' ends, each a function of its own: inlined
+// into the loops below, their frames and the loops' would be one, and every short text would pay
+// for the wide registers of the long ones.
+QUORBEL_NOT_INLINED QUORBEL_AVX2 numeral_reading read_short(const char* text, std::size_t length) noexcept
+{
+    return letters16::read_lenient_by_registers(text, length);
+}
+
+QUORBEL_NOT_INLINED QUORBEL_AVX2 numeral_reading finish(const char* text, std::size_t length, std::size_t at,
+                                                        unsigned opens_before,
+                                                        std::int64_t total_before) noexcept
+{
+    return letters16::finish_lenient(text, length, at, opens_before, total_before);
+}
+
+// finish's opens_before for the bytes from `at` on, read from the two letters before.
 unsigned opens_before(const char* text, std::size_t at) noexcept
 {
     const int one_back = letter_index(text[at - 1]);
@@ -145,7 +160,7 @@ constexpr std::size_t prefetch_distance = 4096;
 QUORBEL_AVX2 numeral_reading read_lenient(const char* text, std::size_t length) noexcept
 {
     if (length <= block_bytes) {
-        return letters16::read_lenient_by_registers(text, length);
+        return read_short(text, length);
     }
     const tables32 t = load_tables();
     const __m256i zero = _mm256_setzero_si256();
@@ -183,7 +198,7 @@ QUORBEL_AVX2 numeral_reading read_lenient(const char* text, std::size_t length) 
         registers = 0;
         round_start = at;
     }
-    return letters16::finish_lenient(text, length, at, opens_before(text, at), total);
+    return finish(text, length, at, opens_before(text, at), total);
 }
 
 QUORBEL_AVX2_INLINE std::uint64_t lanes(__m256i all_ones_where) noexcept
@@ -360,7 +375,7 @@ long_total(const char* text) noexcept
     if (length == at) {
         return total;
     }
-    const numeral_reading rest = letters16::finish_lenient(text, length, at, opens_before(text, at), 0);
+    const numeral_reading rest = finish(text, length, at, opens_before(text, at), 0);
     return rest ? total + rest.value : no_total;
 }
 

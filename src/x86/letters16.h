@@ -355,7 +355,7 @@ QUORBEL_SSSE3_INLINE numeral_reading read_lenient_by_registers(const char* text,
 // is read from that one register; else by `long_total`. The load may hold bytes on
 // either side of the text's block, which AddressSanitizer would report; they are cleared unread.
 template <typename LongTotal>
-QUORBEL_NO_ADDRESS_SANITIZER QUORBEL_SSSE3_INLINE std::int64_t
+QUORBEL_SSSE3_INLINE QUORBEL_NO_ADDRESS_SANITIZER std::int64_t
 zero_terminated_total(const char* text, LongTotal long_total) noexcept
 {
     const std::size_t offset = reinterpret_cast<std::uintptr_t>(text) % 16;
