@@ -45,26 +45,14 @@ const implementation& implementation_for(const char* requested) noexcept
     return *fastest;
 }
 
-namespace {
+std::atomic<const implementation*> implementation_in_use{nullptr};
 
-// Null until the first reading; afterwards never null again. Each thread that finds it null makes the
-// same choice and stores the same pointer, so no lock is needed.
-std::atomic<const implementation*> in_use{nullptr};
-
-QUORBEL_NEVER_INLINE const implementation& choose() noexcept
+QUORBEL_NEVER_INLINE const implementation& choose_implementation() noexcept
 {
     // Read here only, once: a program that changes its environment later does not change the choice.
     const implementation& chosen = implementation_for(std::getenv("QUORBEL_IMPLEMENTATION"));
-    in_use.store(&chosen, std::memory_order_release);
+    implementation_in_use.store(&chosen, std::memory_order_release);
     return chosen;
-}
-
-} // namespace
-
-const implementation& chosen_implementation() noexcept
-{
-    const implementation* const known = in_use.load(std::memory_order_acquire);
-    return known != nullptr ? *known : choose();
 }
 
 bool use_implementation(const implementation& chosen) noexcept
@@ -72,7 +60,7 @@ bool use_implementation(const implementation& chosen) noexcept
     if (!can_run(chosen)) {
         return false;
     }
-    in_use.store(&chosen, std::memory_order_release);
+    implementation_in_use.store(&chosen, std::memory_order_release);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #ifndef QUORBEL_IMPLEMENTATION_H
 #define QUORBEL_IMPLEMENTATION_H
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -45,9 +46,19 @@ bool can_run(const implementation& way) noexcept;
 // it; else the fastest one it can run.
 const implementation& implementation_for(const char* requested) noexcept;
 
-// The implementation in use: implementation_for the environment's QUORBEL_IMPLEMENTATION, chosen at
-// the first call.
-const implementation& chosen_implementation() noexcept;
+// The implementation in use, null until the first reading; afterwards never null again. Each thread
+// that finds it null makes the same choice and stores the same pointer, so no lock is needed.
+extern std::atomic<const implementation*> implementation_in_use;
+
+// Makes the choice: implementation_for the environment's QUORBEL_IMPLEMENTATION.
+const implementation& choose_implementation() noexcept;
+
+// The implementation in use, chosen at the first call. Inline: every reading at run time asks.
+inline const implementation& chosen_implementation() noexcept
+{
+    const implementation* const known = implementation_in_use.load(std::memory_order_acquire);
+    return known != nullptr ? *known : choose_implementation();
+}
 
 // Makes `chosen` the one in use, for the tests to run every path through the public functions; false
 // (and nothing changed) when this processor cannot run it. Not thread-safe with readings in flight.
