@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <random>
 #include <string>
@@ -130,6 +131,32 @@ TEST_P(Lenient, ABadByteIsFoundWhereItStandsInEveryRoundOfRegisters)
         std::string text = letters;
         text[at] = at % 2 == 0 ? '?' : '\xCC';
         ASSERT_EQ(disagreement(text), "") << "bad byte at " << at;
+    }
+}
+
+TEST_P(Lenient, ZeroTerminatedTextsAtEveryOffsetFromABoundary)
+{
+    // Where the first aligned loads begin and where the terminator falls move with the offset: a short
+    // text may end in the first block, in the next, or past it.
+    std::mt19937_64 random(16);
+    for (std::size_t length = 0; length <= 40; ++length) {
+        const std::string text = quorbel_test::random_text(length, quorbel_test::all_letters, random);
+        std::string planted = text;
+        if (length > 0) {
+            planted[length - 1] = '?';
+        }
+        for (std::size_t offset = 0; offset < 16; ++offset) {
+            alignas(64) char block[128] = {};
+            for (const std::string& each : {text, planted}) {
+                std::memcpy(block + offset, each.c_str(), length + 1);
+                const numeral_reading expected = lenient_reading(each);
+                const auto total = quorbel::numeral_value(static_cast<const char*>(block + offset));
+                ASSERT_EQ(total.has_value(), bool(expected)) << each << " at offset " << offset;
+                if (total) {
+                    ASSERT_EQ(*total, expected.value) << each << " at offset " << offset;
+                }
+            }
+        }
     }
 }
 

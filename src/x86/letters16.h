@@ -352,8 +352,11 @@ QUORBEL_SSSE3_INLINE numeral_reading read_lenient_by_registers(const char* text,
 
 // The first bytes of a zero-terminated text, read as strlen reads them: an aligned load, which never
 // crosses a page, holding at least the text's first byte. When the terminator is among them, the text
-// is read from that one register; else by `long_total`. The load may hold bytes on
-// either side of the text's block, which AddressSanitizer would report; they are cleared unread.
+// is read from that one register. When it is in the next aligned 16 bytes, and the text is no longer
+// than 16, the text is read as a view from one register too: a short numeral that crosses a 16-byte
+// boundary (MCMXCIV at offset 12) is as fast as one that does not. Else it is read by `long_total`.
+// The loads may hold bytes on either side of the text's block, which AddressSanitizer would report;
+// they are cleared unread.
 template <typename LongTotal>
 QUORBEL_SSSE3_INLINE QUORBEL_NO_ADDRESS_SANITIZER std::int64_t
 zero_terminated_total(const char* text, LongTotal long_total) noexcept
@@ -361,19 +364,29 @@ zero_terminated_total(const char* text, LongTotal long_total) noexcept
     const std::size_t offset = reinterpret_cast<std::uintptr_t>(text) % 16;
     // The block around the text is reached from its address as a number: no pointer into the text
     // reaches bytes before it.
-    const __m128i chunk =
-        _mm_load_si128(reinterpret_cast<const __m128i*>( // NOLINT(performance-no-int-to-ptr)
-            reinterpret_cast<std::uintptr_t>(text) - offset));
-    const unsigned zeros = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_setzero_si128()))) >> offset;
+    const auto* const block = reinterpret_cast<const __m128i*>( // NOLINT(performance-no-int-to-ptr)
+        reinterpret_cast<std::uintptr_t>(text) - offset);
+    const __m128i chunk = _mm_load_si128(block);
+    const __m128i zero = _mm_setzero_si128();
+    const unsigned zeros = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, zero))) >> offset;
+    // Lanes offset... of the chunk down to 0: for "XIV" at offset 13, X I V are lanes 13 to 15, moved
+    // to 0 to 2.
+    __m128i bytes = _mm_shuffle_epi8(chunk, from_table(slide_indexes + offset));
+    std::size_t length = count_trailing_zeros(zeros | 1U << 16);
     if (zeros == 0) {
-        return long_total(text);
+        // The text goes on to the next block, which then holds at least one of its bytes. Its lanes go
+        // up behind the first block's: MCMXCIV at offset 12 is MCMX from lanes 12 to 15 of the first,
+        // and CIV from lanes 0 to 2 of the next, moved up to 4 to 6.
+        const __m128i next = _mm_load_si128(block + 1);
+        const unsigned next_zeros = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(next, zero)));
+        length = 16 - offset + count_trailing_zeros(next_zeros | 1U << 16);
+        if (length > 16) {
+            return long_total(text);
+        }
+        bytes = _mm_or_si128(bytes, _mm_shuffle_epi8(next, from_table(raise_indexes + offset)));
     }
-    const std::size_t length = std::size_t(count_trailing_zeros(zeros));
-    // Lanes offset... of the chunk down to 0, and the lanes from the terminator on cleared: for "XIV" at
-    // offset 13, X I V are lanes 13 to 15, moved to 0 to 2.
-    const __m128i bytes =
-        _mm_and_si128(_mm_shuffle_epi8(chunk, from_table(slide_indexes + offset)),
-                      _mm_xor_si128(from_table(zeros_then_ones + 16 - length), _mm_set1_epi8(-1)));
+    // The lanes from the terminator on cleared.
+    bytes = _mm_and_si128(bytes, _mm_xor_si128(from_table(zeros_then_ones + 16 - length), _mm_set1_epi8(-1)));
     return register_total(bytes, length);
 }
 
