@@ -17,26 +17,61 @@ template <std::size_t count> struct numeral_pieces {
     unsigned char length[count];
 };
 
-// The numerals of `count` numbers from 0 in steps of `scale`.
+// The numeral of `number` (0 to 3,999) in capitals at `out`, in form `form` of a spreadsheet's ROMAN
+// function: form 0 is the standard numeral, forms 1 to 4 the concise ones; returns its length. Each
+// place is written with its own one, five and ten letters (I V X for the units, X L C for the tens,
+// C D M for the hundreds, M alone for the thousands). Where a place's digit is 4 or 9, the standard
+// numeral puts the place's one before its five or ten (CD, CM, XL, XC, IV, IX). Form k may put a
+// letter up to k steps lower in I V X L C D M there instead: the lowest whose pair still fits in what
+// is left to write, which then goes on after the pair. For 499, D less C, L, X, V or I is 400, 450,
+// 490, 495 or 499, so that form 1 writes LD and then 49 as VLIV, form 2 XDIX, form 3 VDIV and form 4
+// ID. The thousands are only ever Ms.
+constexpr std::size_t numeral_by_places(int number, int form, char* out) noexcept
+{
+    // The letters of each digit but 4 and 9 as the place's one (0), five (1) and ten (2).
+    constexpr std::string_view digit_roles[10] = {"", "0", "00", "000", "", "1", "10", "100", "1000", ""};
+    std::size_t length = 0;
+    for (int place = 3, power = 1000; place >= 0; --place, power /= 10) {
+        const int digit = number / power;
+        if (place < 3 && digit % 5 == 4) {
+            const int larger = 2 * place + (digit == 4 ? 1 : 2);
+            int smaller = 2 * place;
+            while (smaller > 0 && 2 * place - smaller < form &&
+                   letter_values[larger] - letter_values[smaller - 1] <= number) {
+                --smaller;
+            }
+            out[length++] = capitals[smaller];
+            out[length++] = capitals[larger];
+            number -= int(letter_values[larger] - letter_values[smaller]);
+        } else {
+            for (const char role : digit_roles[digit]) {
+                out[length++] = capitals[2 * place + (role - '0')];
+            }
+            number %= power;
+        }
+    }
+    return length;
+}
+
+// Makes piece `index` of `table` the numeral of `number` in form `form`, in both cases.
+template <std::size_t count>
+constexpr void set_piece(numeral_pieces<count>& table, std::size_t index, int number, int form) noexcept
+{
+    const std::size_t length = numeral_by_places(number, form, table.letters[0][index]);
+    for (std::size_t k = 0; k < length; ++k) {
+        table.letters[1][index][k] = static_cast<char>(table.letters[0][index][k] | 0x20);
+    }
+    table.length[index] = static_cast<unsigned char>(length);
+}
+
+// The numerals of `count` numbers from 0 in steps of `scale`, in form `form`.
 using place_numerals = numeral_pieces<100>;
 
-constexpr place_numerals place_table(int scale, int count) noexcept
+constexpr place_numerals place_table(int scale, int count, int form = 0) noexcept
 {
-    // The letters of each digit of a place, as the place's one (0), five (1) and ten (2).
-    constexpr std::string_view digit_roles[10] = {"", "0", "00", "000", "01", "1", "10", "100", "1000", "02"};
     place_numerals table{};
     for (int n = 0; n < count; ++n) {
-        int rest = n * scale;
-        std::size_t at = 0;
-        for (int place = 3, power = 1000; place >= 0; --place, power /= 10) {
-            for (const char role : digit_roles[rest / power]) {
-                const char capital = capitals[2 * place + (role - '0')];
-                table.letters[0][n][at] = capital;
-                table.letters[1][n][at++] = static_cast<char>(capital | 0x20);
-            }
-            rest %= power;
-        }
-        table.length[n] = static_cast<unsigned char>(at);
+        set_piece(table, std::size_t(n), n * scale, form);
     }
     return table;
 }
@@ -138,39 +173,6 @@ constexpr char* write_place_numerals(std::int64_t number, bool overlined, char c
     return out;
 }
 
-// The concise forms 1 to 4 of a spreadsheet's ROMAN function (its form 0 is the standard numeral).
-// Where a place's digit is 4 or 9, the standard numeral puts the place's one before its five or ten
-// (CD, CM, XL, XC, IV, IX). Form k may put a letter up to k steps lower in I V X L C D M there instead:
-// the lowest whose pair still fits in what is left to write, which then goes on after the pair. For
-// 499, D less C, L, X, V or I is 400, 450, 490, 495 or 499, so that form 1 writes LD and then 49 as
-// VLIV, form 2 XDIX, form 3 VDIV and form 4 ID. The thousands are only ever Ms.
-constexpr std::size_t concise_by_places(int number, int form, char* out) noexcept
-{
-    // As in place_table, but for 4 and 9, which are pairs of their own here.
-    constexpr std::string_view digit_roles[10] = {"", "0", "00", "000", "", "1", "10", "100", "1000", ""};
-    std::size_t length = 0;
-    for (int place = 3, power = 1000; place >= 0; --place, power /= 10) {
-        const int digit = number / power;
-        if (place < 3 && digit % 5 == 4) {
-            const int larger = 2 * place + (digit == 4 ? 1 : 2);
-            int smaller = 2 * place;
-            while (smaller > 0 && 2 * place - smaller < form &&
-                   letter_values[larger] - letter_values[smaller - 1] <= number) {
-                --smaller;
-            }
-            out[length++] = capitals[smaller];
-            out[length++] = capitals[larger];
-            number -= int(letter_values[larger] - letter_values[smaller]);
-        } else {
-            for (const char role : digit_roles[digit]) {
-                out[length++] = capitals[2 * place + (role - '0')];
-            }
-            number %= power;
-        }
-    }
-    return length;
-}
-
 // The same at run time from tables: the hundreds (with the thousands before them) as a piece, then
 // the rest below 100 in the form's own way. A hundreds' digit of 4 or 9 takes the pair of `steps` steps
 // down, the most that the form allows and the rest below 100 pays for: D less L needs 50 more, less X
@@ -178,30 +180,8 @@ constexpr std::size_t concise_by_places(int number, int form, char* out) noexcep
 inline constexpr int concise_forms = 4;
 inline constexpr std::int64_t concise_cost[concise_forms + 1] = {0, 50, 90, 95, 99};
 
-// Makes piece `index` of `table` the concise numeral of `number`, in both cases.
-template <std::size_t count>
-constexpr void set_concise_piece(numeral_pieces<count>& table, std::size_t index, int number,
-                                 int form) noexcept
-{
-    const std::size_t length = concise_by_places(number, form, table.letters[0][index]);
-    for (std::size_t k = 0; k < length; ++k) {
-        table.letters[1][index][k] = static_cast<char>(table.letters[0][index][k] | 0x20);
-    }
-    table.length[index] = static_cast<unsigned char>(length);
-}
-
-constexpr numeral_pieces<100> concise_below_hundred_table(int form) noexcept
-{
-    numeral_pieces<100> table{};
-    for (int n = 0; n < 100; ++n) {
-        set_concise_piece(table, std::size_t(n), n, form);
-    }
-    return table;
-}
-
-inline constexpr numeral_pieces<100> concise_below_hundred[concise_forms] = {
-    concise_below_hundred_table(1), concise_below_hundred_table(2), concise_below_hundred_table(3),
-    concise_below_hundred_table(4)};
+inline constexpr place_numerals concise_below_hundred[concise_forms] = {
+    place_table(1, 100, 1), place_table(1, 100, 2), place_table(1, 100, 3), place_table(1, 100, 4)};
 
 // By hundreds (0 to 39) and steps (0 to 4): the plain hundreds, or for a digit of 4 or 9 the Ms and
 // the pair. 1,999 in form 3 is MVM, then IV.
@@ -213,7 +193,7 @@ inline constexpr numeral_pieces<concise_hundreds_pieces> concise_hundreds = [] {
             // Just enough below 100 for the pair of that many steps, so that nothing follows it.
             const int number = 100 * h + (h % 5 == 4 ? int(concise_cost[steps]) : 0);
             const std::size_t index = std::size_t(h) * std::size_t{concise_forms + 1} + std::size_t(steps);
-            set_concise_piece(table, index, number, steps);
+            set_piece(table, index, number, steps);
         }
     }
     return table;
@@ -247,7 +227,7 @@ constexpr std::size_t concise_length(std::int64_t number, int form) noexcept
 constexpr char* write_concise(std::int64_t number, int form, bool lower, char* out) noexcept
 {
     const concise_parts parts = concise_parts_of(number, form);
-    const numeral_pieces<100>& below = concise_below_hundred[form - 1];
+    const place_numerals& below = concise_below_hundred[form - 1];
     if (!QUORBEL_CONSTANT_EVALUATED()) {
         return write_two_pieces(concise_hundreds.letters[lower][parts.high],
                                 concise_hundreds.length[parts.high], below.letters[lower][parts.low],
