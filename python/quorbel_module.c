@@ -130,8 +130,6 @@ static Py_ssize_t code_points(const char* text, size_t bytes)
 static PyObject* to_roman(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
 {
     static const char* const names[] = {"value", "vinculum", "lower", "form"};
-    static const int form_flags[] = {0, QUORBEL_WRITE_CONCISE_1, QUORBEL_WRITE_CONCISE_2,
-                                     QUORBEL_WRITE_CONCISE_3, QUORBEL_WRITE_CONCISE_4};
     PyObject* values[4] = {NULL, NULL, NULL, NULL};
     if (match_arguments("to_roman", args, nargs, kwnames, names, 4, 1, values) != 0) {
         return NULL;
@@ -169,8 +167,8 @@ static PyObject* to_roman(PyObject* module, PyObject* const* args, Py_ssize_t na
     }
     char numeral[QUORBEL_MAX_NUMERAL_BYTES + 1];
     size_t length = 0;
-    const int flags =
-        (vinculum ? QUORBEL_WRITE_VINCULUM : 0) | (lower ? QUORBEL_WRITE_LOWER_CASE : 0) | form_flags[form];
+    const int flags = (vinculum ? QUORBEL_WRITE_VINCULUM : 0) | (lower ? QUORBEL_WRITE_LOWER_CASE : 0) |
+                      (form != 0 ? QUORBEL_WRITE_CONCISE_1 << (int)(form - 1) : 0);
     const quorbel_errc code = overflow != 0
                                   ? QUORBEL_OUT_OF_RANGE
                                   : quorbel_to_roman(value, flags, numeral, sizeof numeral, &length);
