@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 #if defined(_WIN32)
@@ -78,13 +79,16 @@ struct DriverRun {
 // adds it). Standard output goes to `out` when one is given, else it is captured.
 inline DriverRun run_driver(const std::vector<const char*>& argv, std::FILE* out = nullptr)
 {
-    CapturedStream captured_out;
+    std::optional<CapturedStream> captured_out;
+    if (out == nullptr) {
+        out = captured_out.emplace().stream;
+    }
     CapturedStream err;
     std::vector<const char*> terminated = argv;
     terminated.push_back(nullptr);
-    const int status = quorbel::run_command(static_cast<int>(argv.size()), terminated.data(),
-                                            out != nullptr ? out : captured_out.stream, err.stream);
-    return {status, out != nullptr ? std::string() : captured_out.text(), err.text()};
+    const int status =
+        quorbel::run_command(static_cast<int>(argv.size()), terminated.data(), out, err.stream);
+    return {status, captured_out ? captured_out->text() : std::string(), err.text()};
 }
 
 } // namespace quorbel_test
