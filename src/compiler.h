@@ -12,8 +12,8 @@
 #define QUORBEL_TARGET(isa)
 #define QUORBEL_ALWAYS_INLINE __forceinline
 #define QUORBEL_LAMBDA_ALWAYS_INLINE
-#define QUORBEL_NEVER_INLINE __declspec(noinline)
-#define QUORBEL_NOT_INLINED __declspec(noinline)
+#define QUORBEL_COLD __declspec(noinline)
+#define QUORBEL_NOINLINE __declspec(noinline)
 #define QUORBEL_NO_ADDRESS_SANITIZER __declspec(no_sanitize_address)
 #define QUORBEL_LIKELY(condition) (condition)
 #define QUORBEL_PREFETCH(address) _mm_prefetch(reinterpret_cast<const char*>(address), _MM_HINT_T0)
@@ -21,8 +21,8 @@
 #define QUORBEL_TARGET(isa) __attribute__((target(isa)))
 #define QUORBEL_ALWAYS_INLINE [[gnu::always_inline]] inline
 #define QUORBEL_LAMBDA_ALWAYS_INLINE __attribute__((always_inline))
-#define QUORBEL_NEVER_INLINE [[gnu::noinline, gnu::cold]]
-#define QUORBEL_NOT_INLINED [[gnu::noinline]]
+#define QUORBEL_COLD [[gnu::noinline, gnu::cold]] // out of line, and laid out with the rarely run code
+#define QUORBEL_NOINLINE [[gnu::noinline]]
 #define QUORBEL_NO_ADDRESS_SANITIZER __attribute__((no_sanitize("address")))
 #define QUORBEL_LIKELY(condition) __builtin_expect(!!(condition), 1)
 #define QUORBEL_PREFETCH(address) __builtin_prefetch(address)

@@ -47,7 +47,7 @@ const implementation& implementation_for(const char* requested) noexcept
 
 std::atomic<const implementation*> implementation_in_use{nullptr};
 
-QUORBEL_NEVER_INLINE const implementation& choose_implementation() noexcept
+QUORBEL_COLD const implementation& choose_implementation() noexcept
 {
     // Read here only, once: a program that changes its environment later does not change the choice.
     const implementation& chosen = implementation_for(std::getenv("QUORBEL_IMPLEMENTATION"));

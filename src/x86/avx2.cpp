@@ -133,14 +133,14 @@ QUORBEL_AVX2_INLINE tables32 load_tables() noexcept
 // The 16-byte readings of short texts and of long texts' ends, each a function of its own: inlined
 // into the loops below, their frames and the loops' would be one, and every short text would pay
 // for the wide registers of the long ones.
-QUORBEL_NOT_INLINED QUORBEL_AVX2 numeral_reading read_short(const char* text, std::size_t length) noexcept
+QUORBEL_NOINLINE QUORBEL_AVX2 numeral_reading read_short(const char* text, std::size_t length) noexcept
 {
     return letters16::read_lenient_by_registers(text, length);
 }
 
-QUORBEL_NOT_INLINED QUORBEL_AVX2 numeral_reading finish(const char* text, std::size_t length, std::size_t at,
-                                                        unsigned opens_before,
-                                                        std::int64_t total_before) noexcept
+QUORBEL_NOINLINE QUORBEL_AVX2 numeral_reading finish(const char* text, std::size_t length, std::size_t at,
+                                                     unsigned opens_before,
+                                                     std::int64_t total_before) noexcept
 {
     return letters16::finish_lenient(text, length, at, opens_before, total_before);
 }
@@ -337,7 +337,7 @@ std::int64_t taken_back_at(const char* text, std::size_t end) noexcept
 // third boundary, 65 to 96 of them, are read as a view first. The loads may hold bytes past the
 // text's block, which AddressSanitizer would report; they are never counted.
 // Not inlined into lenient_total, whose short texts would then pay for this one's registers.
-[[maybe_unused]] QUORBEL_NOT_INLINED QUORBEL_NO_ADDRESS_SANITIZER QUORBEL_AVX2 std::int64_t
+[[maybe_unused]] QUORBEL_NOINLINE QUORBEL_NO_ADDRESS_SANITIZER QUORBEL_AVX2 std::int64_t
 long_total(const char* text) noexcept
 {
     std::size_t at = 3 * register_bytes - reinterpret_cast<std::uintptr_t>(text) % register_bytes;

@@ -24,7 +24,7 @@ QUORBEL_SSSE3 numeral_reading read_standard(const char* text, std::size_t length
 
 namespace {
 // Not inlined into lenient_total, whose short texts would then pay for this one's registers.
-[[maybe_unused]] QUORBEL_NOT_INLINED std::int64_t long_total_in_pieces(const char* text) noexcept
+[[maybe_unused]] QUORBEL_NOINLINE std::int64_t long_total_in_pieces(const char* text) noexcept
 {
     return lenient_total_in_pieces(text, read_lenient);
 }
