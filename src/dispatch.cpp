@@ -45,14 +45,41 @@ const implementation& implementation_for(const char* requested) noexcept
     return *fastest;
 }
 
-std::atomic<const implementation*> implementation_in_use{nullptr};
+namespace {
 
+// Makes the choice: implementation_for the environment's QUORBEL_IMPLEMENTATION.
 QUORBEL_COLD const implementation& choose_implementation() noexcept
 {
     // Read here only, once: a program that changes its environment later does not change the choice.
     const implementation& chosen = implementation_for(std::getenv("QUORBEL_IMPLEMENTATION"));
     implementation_in_use.store(&chosen, std::memory_order_release);
     return chosen;
+}
+
+} // namespace
+
+const implementation choosing_implementation = {
+    "",
+    0,
+    [](const char* text, std::size_t length) noexcept {
+        return choose_implementation().read_lenient(text, length);
+    },
+    [](const char* text) noexcept { return choose_implementation().lenient_total(text); },
+    [](const char* text, std::size_t length) noexcept {
+        return choose_implementation().read_standard(text, length);
+    },
+    [](const char* text, std::size_t length, std::size_t from, find_options options, found_numeral* found,
+       std::size_t capacity) noexcept {
+        return choose_implementation().find_numerals(text, length, from, options, found, capacity);
+    },
+};
+
+std::atomic<const implementation*> implementation_in_use{&choosing_implementation};
+
+const implementation& chosen_implementation() noexcept
+{
+    const implementation& in_use = reading_implementation();
+    return &in_use != &choosing_implementation ? in_use : choose_implementation();
 }
 
 bool use_implementation(const implementation& chosen) noexcept

@@ -46,19 +46,21 @@ bool can_run(const implementation& way) noexcept;
 // it; else the fastest one it can run.
 const implementation& implementation_for(const char* requested) noexcept;
 
-// The implementation in use, null until the first reading; afterwards never null again. Each thread
-// that finds it null makes the same choice and stores the same pointer, so no lock is needed.
+// The implementation that reads. Until the first reading it is `choosing_implementation`, each of whose
+// functions makes the choice and then reads with the chosen one; afterwards it is the chosen one. So a
+// reading at run time is one load and one call, with no test of whether the choice is made. Each thread
+// that makes the choice makes the same one and stores the same pointer, so no lock is needed.
 extern std::atomic<const implementation*> implementation_in_use;
+extern const implementation choosing_implementation;
 
-// Makes the choice: implementation_for the environment's QUORBEL_IMPLEMENTATION.
-const implementation& choose_implementation() noexcept;
-
-// The implementation in use, chosen at the first call. Inline: every reading at run time asks.
-inline const implementation& chosen_implementation() noexcept
+// The implementation that reads now. Inline: every reading at run time asks.
+inline const implementation& reading_implementation() noexcept
 {
-    const implementation* const known = implementation_in_use.load(std::memory_order_acquire);
-    return known != nullptr ? *known : choose_implementation();
+    return *implementation_in_use.load(std::memory_order_acquire);
 }
+
+// The implementation in use, chosen now if no reading has chosen it yet.
+const implementation& chosen_implementation() noexcept;
 
 // Makes `chosen` the one in use, for the tests to run every path through the public functions; false
 // (and nothing changed) when this processor cannot run it. Not thread-safe with readings in flight.

@@ -54,17 +54,17 @@ std::int64_t lenient_total_in_pieces(const char* text,
 
 numeral_reading read_lenient(const char* text, std::size_t length) noexcept
 {
-    return chosen_implementation().read_lenient(text, length);
+    return reading_implementation().read_lenient(text, length);
 }
 
 std::int64_t lenient_total(const char* text) noexcept
 {
-    return chosen_implementation().lenient_total(text);
+    return reading_implementation().lenient_total(text);
 }
 
 numeral_reading read_standard_at_run_time(const char* text, std::size_t length) noexcept
 {
-    return chosen_implementation().read_standard(text, length);
+    return reading_implementation().read_standard(text, length);
 }
 
 numeral_reading read_vinculum_at_run_time(const char* text, std::size_t length) noexcept
@@ -82,7 +82,7 @@ std::size_t find_numerals(const char* text, std::size_t length, std::size_t from
     if (from >= length || capacity == 0) {
         return 0;
     }
-    return chosen_implementation().find_numerals(text, length, from, options, found, capacity);
+    return reading_implementation().find_numerals(text, length, from, options, found, capacity);
 }
 
 } // namespace quorbel::detail
