@@ -53,12 +53,12 @@ QUORBEL_SSSE3_INLINE __m128i byte_sums(__m128i bytes) noexcept
     return _mm_sad_epu8(bytes, _mm_setzero_si128());
 }
 
-// Adds the letters of `bytes` to `sums`; `next` holds the 16 bytes one further on, their look-ahead.
-// Lanes 14 and 15 of `no_open_before` tell whether the two bytes before opened no pair; on the way out
-// it tells the same of `bytes`. A letter that starts a pair looks its part up in its own slot, which
-// takes its value away: IX adds -1 + 10. Returns all ones in each lane that holds a letter.
-QUORBEL_SSSE3_INLINE __m128i add_letters(const tables16& t, __m128i bytes, __m128i next,
-                                         __m128i& no_open_before, sums16& sums) noexcept
+// The slots that the letters of `bytes` look their parts up in; `next` holds the 16 bytes one further
+// on, their look-ahead. Lanes 14 and 15 of `no_open_before` tell whether the two bytes before opened no
+// pair; on the way out it tells the same of `bytes`. A letter that starts a pair looks its part up in
+// its own slot, which takes its value away: IX adds -1 + 10.
+QUORBEL_SSSE3_INLINE __m128i start_slots(const tables16& t, __m128i bytes, __m128i next,
+                                         __m128i& no_open_before) noexcept
 {
     const __m128i no_open =
         _mm_cmpeq_epi8(_mm_and_si128(_mm_shuffle_epi8(t.opener, bytes), _mm_shuffle_epi8(t.closer, next)),
@@ -68,11 +68,24 @@ QUORBEL_SSSE3_INLINE __m128i add_letters(const tables16& t, __m128i bytes, __m12
     const __m128i two_back = _mm_alignr_epi8(no_open, no_open_before, 14);
     // starts(q) = opens(q) and not (opens(q - 1) and not opens(q - 2)), in terms of no_open.
     const __m128i no_start = _mm_or_si128(no_open, _mm_andnot_si128(one_back, two_back));
-    const __m128i slots = _mm_xor_si128(bytes, _mm_andnot_si128(no_start, _mm_set1_epi8(start_slot_flip)));
+    no_open_before = no_open;
+    return _mm_xor_si128(bytes, _mm_andnot_si128(no_start, _mm_set1_epi8(start_slot_flip)));
+}
+
+// All ones in each lane of `bytes` that holds a letter.
+QUORBEL_SSSE3_INLINE __m128i letter_lanes(const tables16& t, __m128i bytes) noexcept
+{
+    return _mm_cmpeq_epi8(_mm_shuffle_epi8(t.letter, bytes), _mm_or_si128(bytes, _mm_set1_epi8(0x20)));
+}
+
+// Adds the letters of `bytes` to `sums`, as start_slots finds their slots; returns their letter_lanes.
+QUORBEL_SSSE3_INLINE __m128i add_letters(const tables16& t, __m128i bytes, __m128i next,
+                                         __m128i& no_open_before, sums16& sums) noexcept
+{
+    const __m128i slots = start_slots(t, bytes, next, no_open_before);
     sums.rest = _mm_add_epi8(sums.rest, _mm_shuffle_epi8(t.rest, slots));
     sums.fifties = _mm_add_epi8(sums.fifties, _mm_shuffle_epi8(t.fifties, slots));
-    no_open_before = no_open;
-    return _mm_cmpeq_epi8(_mm_shuffle_epi8(t.letter, bytes), _mm_or_si128(bytes, _mm_set1_epi8(0x20)));
+    return letter_lanes(t, bytes);
 }
 
 // The total of `sums`, into which `registers` registers have been added, each byte with its bias.
@@ -277,18 +290,22 @@ QUORBEL_SSSE3_INLINE std::int64_t standard_ending_at(const char* text, std::size
 }
 
 // The lenient total of the letters in `bytes`, which is zero past the text's `length` (at most 16)
-// bytes, or no_total when a byte of the text is no letter.
+// bytes, or no_total when a byte of the text is no letter. Its bytes are summed once, so each slot's
+// value fits in two bytes, summed apart (biased_value_low_table).
 QUORBEL_SSSE3_INLINE std::int64_t register_total(__m128i bytes, std::size_t length) noexcept
 {
     const tables16 t = load_tables();
-    sums16 sums = {_mm_setzero_si128(), _mm_setzero_si128()};
     __m128i no_open_before = _mm_set1_epi8(-1);
-    const __m128i letters = add_letters(t, bytes, _mm_srli_si128(bytes, 1), no_open_before, sums);
+    const __m128i slots = start_slots(t, bytes, _mm_srli_si128(bytes, 1), no_open_before);
     // Past the text the lanes hold zero bytes, which are no letters but count for nothing.
-    if (_mm_movemask_epi8(_mm_or_si128(letters, from_table(zeros_then_ones + 16 - length))) != 0xFFFF) {
+    if (_mm_movemask_epi8(_mm_or_si128(letter_lanes(t, bytes), from_table(zeros_then_ones + 16 - length))) !=
+        0xFFFF) {
         return no_total;
     }
-    return total_of(sums, 1);
+    const __m128i low = byte_sums(_mm_shuffle_epi8(load(biased_value_low_table), slots));
+    const __m128i high = byte_sums(_mm_shuffle_epi8(load(biased_value_high_table), slots));
+    const __m128i halves = _mm_add_epi32(low, _mm_slli_epi32(high, 8));
+    return _mm_cvtsi128_si32(_mm_add_epi32(halves, _mm_unpackhi_epi64(halves, halves))) - 16 * value_bias;
 }
 
 // The lenient reading of the `length` bytes at `text`, of which those before `at` (fewer than
@@ -372,17 +389,20 @@ zero_terminated_total(const char* text, LongTotal long_total) noexcept
     // Lanes offset... of the chunk down to 0: for "XIV" at offset 13, X I V are lanes 13 to 15, moved
     // to 0 to 2.
     __m128i bytes = _mm_shuffle_epi8(chunk, from_table(slide_indexes + offset));
-    std::size_t length = count_trailing_zeros(zeros | 1U << 16);
-    if (zeros == 0) {
+    std::size_t length = 0;
+    if (zeros != 0) {
+        length = count_trailing_zeros(zeros);
+    } else {
         // The text goes on to the next block, which then holds at least one of its bytes. Its lanes go
         // up behind the first block's: MCMXCIV at offset 12 is MCMX from lanes 12 to 15 of the first,
-        // and CIV from lanes 0 to 2 of the next, moved up to 4 to 6.
+        // and CIV from lanes 0 to 2 of the next, moved up to 4 to 6. One register holds `offset` more.
         const __m128i next = _mm_load_si128(block + 1);
-        const unsigned next_zeros = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(next, zero)));
-        length = 16 - offset + count_trailing_zeros(next_zeros | 1U << 16);
-        if (length > 16) {
+        const std::size_t in_next =
+            count_trailing_zeros(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(next, zero))) | 1U << 16);
+        if (in_next > offset) {
             return long_total(text);
         }
+        length = 16 - offset + in_next;
         bytes = _mm_or_si128(bytes, _mm_shuffle_epi8(next, from_table(raise_indexes + offset)));
     }
     // The lanes from the terminator on cleared.
