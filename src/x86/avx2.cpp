@@ -26,6 +26,11 @@ QUORBEL_AVX2_INLINE __m256i load(const nibble_table& entries) noexcept
     return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(entries.data())));
 }
 
+QUORBEL_AVX2_INLINE __m256i load_alike(const letters16::bytes_alike& alike) noexcept
+{
+    return _mm256_broadcastsi128_si256(letters16::load(alike));
+}
+
 struct tables32 {
     __m256i letter, rest, fifties, opener, closer, next_run_opener, third_run_opener;
 };
@@ -253,7 +258,7 @@ QUORBEL_AVX2_INLINE void standard_pair_ending_at(const char* text, const std::si
         _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + ends[0] - 16))),
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + ends[1] - 16)), 1);
     const __m256i ones = _mm256_set1_epi8(-1);
-    const __m256i folded = _mm256_or_si256(ending, _mm256_set1_epi8(0x20));
+    const __m256i folded = _mm256_or_si256(ending, load_alike(letters16::case_bits));
     __m256i trailing = _mm256_cmpeq_epi8(_mm256_shuffle_epi8(load(letter_table), ending), folded);
     trailing = _mm256_and_si256(trailing, _mm256_alignr_epi8(ones, trailing, 1));
     trailing = _mm256_and_si256(trailing, _mm256_alignr_epi8(ones, trailing, 2));
@@ -265,7 +270,7 @@ QUORBEL_AVX2_INLINE void standard_pair_ending_at(const char* text, const std::si
         _mm256_and_si256(_mm256_shuffle_epi8(load(opener_table), letters),
                          _mm256_shuffle_epi8(load(closer_table), _mm256_srli_si256(letters, 1)));
     const __m256i slots =
-        _mm256_xor_si256(letters, _mm256_min_epu8(pairs, _mm256_set1_epi8(start_slot_flip)));
+        _mm256_xor_si256(letters, _mm256_min_epu8(pairs, load_alike(letters16::start_slot_flips)));
     const __m256i zero = _mm256_setzero_si256();
     const __m256i below_hundred =
         _mm256_sad_epu8(_mm256_shuffle_epi8(load(biased_below_hundred_table), slots), zero);

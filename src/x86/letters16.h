@@ -32,6 +32,21 @@ QUORBEL_SSSE3_INLINE __m128i load(const nibble_table& entries) noexcept
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(entries.data()));
 }
 
+// 16 bytes alike. GCC, where it sees such a constant's bytes in a function for AVX, builds it from a
+// general register in three instructions (movabs, vmovq, vpunpcklqdq), which a short text pays for on
+// every call. These are defined out of its sight, in letters16.cpp, and so are read from memory by the
+// instruction that uses them.
+struct bytes_alike {
+    alignas(16) char bytes[16];
+};
+extern const bytes_alike case_bits;        // 0x20, which makes a letter small
+extern const bytes_alike start_slot_flips; // start_slot_flip
+
+QUORBEL_SSSE3_INLINE __m128i load(const bytes_alike& alike) noexcept
+{
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(alike.bytes));
+}
+
 QUORBEL_SSSE3_INLINE tables16 load_tables() noexcept
 {
     return {load(letter_table), load(biased_rest_table), load(biased_fifties_table), load(opener_table),
@@ -69,13 +84,13 @@ QUORBEL_SSSE3_INLINE __m128i start_slots(const tables16& t, __m128i bytes, __m12
     // starts(q) = opens(q) and not (opens(q - 1) and not opens(q - 2)), in terms of no_open.
     const __m128i no_start = _mm_or_si128(no_open, _mm_andnot_si128(one_back, two_back));
     no_open_before = no_open;
-    return _mm_xor_si128(bytes, _mm_andnot_si128(no_start, _mm_set1_epi8(start_slot_flip)));
+    return _mm_xor_si128(bytes, _mm_andnot_si128(no_start, load(start_slot_flips)));
 }
 
 // All ones in each lane of `bytes` that holds a letter.
 QUORBEL_SSSE3_INLINE __m128i letter_lanes(const tables16& t, __m128i bytes) noexcept
 {
-    return _mm_cmpeq_epi8(_mm_shuffle_epi8(t.letter, bytes), _mm_or_si128(bytes, _mm_set1_epi8(0x20)));
+    return _mm_cmpeq_epi8(_mm_shuffle_epi8(t.letter, bytes), _mm_or_si128(bytes, load(case_bits)));
 }
 
 // Adds the letters of `bytes` to `sums`, as start_slots finds their slots; returns their letter_lanes.
@@ -188,7 +203,7 @@ QUORBEL_SSSE3_INLINE numeral_places standard_places(__m128i letters) noexcept
 {
     const __m128i pairs = _mm_and_si128(_mm_shuffle_epi8(load(opener_table), letters),
                                         _mm_shuffle_epi8(load(closer_table), _mm_srli_si128(letters, 1)));
-    const __m128i slots = _mm_xor_si128(letters, _mm_min_epu8(pairs, _mm_set1_epi8(start_slot_flip)));
+    const __m128i slots = _mm_xor_si128(letters, _mm_min_epu8(pairs, load(start_slot_flips)));
     const __m128i below_hundred = byte_sums(_mm_shuffle_epi8(load(biased_below_hundred_table), slots));
     const __m128i hundreds = byte_sums(_mm_shuffle_epi8(load(biased_hundreds_table), slots));
     const __m128i halves = _mm_or_si128(below_hundred, _mm_slli_epi64(hundreds, 32));
@@ -259,7 +274,7 @@ QUORBEL_SSSE3_INLINE std::int64_t standard_value_at_top(__m128i text) noexcept
 // to the top lanes, the zeros above them shifted out.
 QUORBEL_SSSE3_INLINE std::int64_t standard_value(__m128i kept, std::size_t length) noexcept
 {
-    const __m128i folded = _mm_or_si128(kept, _mm_set1_epi8(0x20));
+    const __m128i folded = _mm_or_si128(kept, load(case_bits));
     return standard_value_at_top(_mm_shuffle_epi8(folded, from_table(raise_indexes + length)));
 }
 
@@ -276,7 +291,7 @@ QUORBEL_SSSE3_INLINE std::int64_t standard_ending_at(const char* text, std::size
     // Lane q keeps all ones while lanes q to 15 hold letters, the lanes above q folded in by steps
     // of 1, 2, 4 and 8. For 16 bytes that end in " XIV": XIV in lanes 13 to 15 keeps them, and the
     // blank in lane 12 clears it and every lane below.
-    const __m128i folded = _mm_or_si128(ending, _mm_set1_epi8(0x20));
+    const __m128i folded = _mm_or_si128(ending, load(case_bits));
     __m128i trailing = _mm_cmpeq_epi8(_mm_shuffle_epi8(load(letter_table), ending), folded);
     trailing = _mm_and_si128(trailing, _mm_alignr_epi8(ones, trailing, 1));
     trailing = _mm_and_si128(trailing, _mm_alignr_epi8(ones, trailing, 2));
