@@ -15,15 +15,15 @@
 namespace quorbel::detail {
 
 // Slowest first: the choice is the last one the processor can run.
+// clang-format off
 const implementation* const all_implementations[] = {
     &portable_implementation,
-#if defined(QUORBEL_X86_KERNELS)
-    &sse2_implementation,
-    &ssse3_implementation,
-    &avx2_implementation,
-#endif
+#define QUORBEL_KERNEL_ENTRY(name) &name##_implementation,
+    QUORBEL_KERNELS(QUORBEL_KERNEL_ENTRY)
+#undef QUORBEL_KERNEL_ENTRY
     nullptr,
 };
+// clang-format on
 
 bool can_run(const implementation& way) noexcept
 {

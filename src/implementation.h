@@ -29,12 +29,21 @@ struct implementation {
 };
 
 extern const implementation portable_implementation;
-#if defined(__x86_64__) || defined(__i386__)
-#define QUORBEL_X86_KERNELS 1
-extern const implementation sse2_implementation;
-extern const implementation ssse3_implementation;
-extern const implementation avx2_implementation;
+
+// The kernels for the processor family being compiled for, X(name) for each, slowest first. Each is
+// defined by a file of its own in its family's folder (src/x86/sse2.cpp defines sse2_implementation),
+// which the build takes in by the folder: a new kernel is its file and its name on its family's line.
+#if defined(__x86_64__) || defined(__i386__) || defined(_M_X64) || defined(_M_IX86)
+#define QUORBEL_KERNELS(X) X(sse2) X(ssse3) X(avx2)
+#elif defined(__aarch64__) || defined(_M_ARM64) // src/arm/
+#define QUORBEL_KERNELS(X)
+#else
+#define QUORBEL_KERNELS(X)
 #endif
+
+#define QUORBEL_DECLARE_KERNEL(name) extern const implementation name##_implementation;
+QUORBEL_KERNELS(QUORBEL_DECLARE_KERNEL)
+#undef QUORBEL_DECLARE_KERNEL
 
 // Every implementation built, the portable one first; null-terminated.
 extern const implementation* const all_implementations[];
