@@ -28,6 +28,15 @@
 #define QUORBEL_PREFETCH(address) __builtin_prefetch(address)
 #endif
 
+// For a variable of the library's own that is declared extern: -fvisibility=hidden makes only what is
+// defined hidden, so code elsewhere would reach the variable through the GOT, two instructions, where
+// one relative to the instruction pointer does. Windows has no such visibility.
+#if defined(__ELF__)
+#define QUORBEL_INTERNAL __attribute__((visibility("hidden")))
+#else
+#define QUORBEL_INTERNAL
+#endif
+
 namespace quorbel::detail {
 
 // The number of zero bits below the lowest one bit; `bits` is not 0.
@@ -46,6 +55,18 @@ QUORBEL_ALWAYS_INLINE unsigned count_trailing_zeros(std::uint64_t bits) noexcept
     return unsigned(at);
 #else
     return unsigned(__builtin_ctzll(bits));
+#endif
+}
+
+// The same for 32 bits, whose count a 64-bit register then holds with no widening.
+QUORBEL_ALWAYS_INLINE unsigned count_trailing_zeros(std::uint32_t bits) noexcept
+{
+#if defined(_MSC_VER) && !defined(__clang__)
+    unsigned long at = 0;
+    _BitScanForward(&at, static_cast<unsigned long>(bits));
+    return unsigned(at);
+#else
+    return unsigned(__builtin_ctz(bits));
 #endif
 }
 

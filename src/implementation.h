@@ -10,6 +10,8 @@
 
 #include <quorbel/quorbel.h>
 
+#include "compiler.h"
+
 #if defined(__has_feature)
 #if __has_feature(memory_sanitizer)
 #define QUORBEL_MEMORY_SANITIZER 1
@@ -59,8 +61,8 @@ const implementation& implementation_for(const char* requested) noexcept;
 // functions makes the choice and then reads with the chosen one; afterwards it is the chosen one. So a
 // reading at run time is one load and one call, with no test of whether the choice is made. Each thread
 // that makes the choice makes the same one and stores the same pointer, so no lock is needed.
-extern std::atomic<const implementation*> implementation_in_use;
-extern const implementation choosing_implementation;
+QUORBEL_INTERNAL extern std::atomic<const implementation*> implementation_in_use;
+QUORBEL_INTERNAL extern const implementation choosing_implementation;
 
 // The implementation that reads now. Inline: every reading at run time asks.
 inline const implementation& reading_implementation() noexcept

@@ -39,8 +39,8 @@ QUORBEL_SSSE3_INLINE __m128i load(const nibble_table& entries) noexcept
 struct bytes_alike {
     alignas(16) char bytes[16];
 };
-extern const bytes_alike case_bits;        // 0x20, which makes a letter small
-extern const bytes_alike start_slot_flips; // start_slot_flip
+QUORBEL_INTERNAL extern const bytes_alike case_bits;        // 0x20, which makes a letter small
+QUORBEL_INTERNAL extern const bytes_alike start_slot_flips; // start_slot_flip
 
 QUORBEL_SSSE3_INLINE __m128i load(const bytes_alike& alike) noexcept
 {
@@ -304,17 +304,16 @@ QUORBEL_SSSE3_INLINE std::int64_t standard_ending_at(const char* text, std::size
     return standard_value_at_top(letters);
 }
 
-// The lenient total of the letters in `bytes`, which is zero past the text's `length` (at most 16)
-// bytes, or no_total when a byte of the text is no letter. Its bytes are summed once, so each slot's
-// value fits in two bytes, summed apart (biased_value_low_table).
-QUORBEL_SSSE3_INLINE std::int64_t register_total(__m128i bytes, std::size_t length) noexcept
+// The lenient total of the letters in `bytes`, or no_total when a byte of the text is no letter. The
+// lanes past the text, all ones in `past_text`, hold zero bytes. Its bytes are summed once, so each
+// slot's value fits in two bytes, summed apart (biased_value_low_table).
+QUORBEL_SSSE3_INLINE std::int64_t register_total(__m128i bytes, __m128i past_text) noexcept
 {
     const tables16 t = load_tables();
     __m128i no_open_before = _mm_set1_epi8(-1);
     const __m128i slots = start_slots(t, bytes, _mm_srli_si128(bytes, 1), no_open_before);
-    // Past the text the lanes hold zero bytes, which are no letters but count for nothing.
-    if (_mm_movemask_epi8(_mm_or_si128(letter_lanes(t, bytes), from_table(zeros_then_ones + 16 - length))) !=
-        0xFFFF) {
+    // The zero bytes past the text are no letters, but count for nothing.
+    if (_mm_movemask_epi8(_mm_or_si128(letter_lanes(t, bytes), past_text)) != 0xFFFF) {
         return no_total;
     }
     const __m128i low = byte_sums(_mm_shuffle_epi8(load(biased_value_low_table), slots));
@@ -375,7 +374,8 @@ QUORBEL_SSSE3_INLINE numeral_reading read_lenient_by_registers(const char* text,
     if (length > 16) {
         return finish_lenient(text, length, 0, 0, 0);
     }
-    const std::int64_t total = register_total(load_last(text, length, length), length);
+    const std::int64_t total =
+        register_total(load_last(text, length, length), from_table(zeros_then_ones + 16 - length));
     if (total == no_total) {
         return refuse_at_first_non_letter(text, length, 0);
     }
@@ -404,9 +404,9 @@ zero_terminated_total(const char* text, LongTotal long_total) noexcept
     // Lanes offset... of the chunk down to 0: for "XIV" at offset 13, X I V are lanes 13 to 15, moved
     // to 0 to 2.
     __m128i bytes = _mm_shuffle_epi8(chunk, from_table(slide_indexes + offset));
-    std::size_t length = 0;
+    std::size_t past = 0; // lanes past the text
     if (zeros != 0) {
-        length = count_trailing_zeros(zeros);
+        past = 16 - count_trailing_zeros(zeros);
     } else {
         // The text goes on to the next block, which then holds at least one of its bytes. Its lanes go
         // up behind the first block's: MCMXCIV at offset 12 is MCMX from lanes 12 to 15 of the first,
@@ -417,12 +417,12 @@ zero_terminated_total(const char* text, LongTotal long_total) noexcept
         if (in_next > offset) {
             return long_total(text);
         }
-        length = 16 - offset + in_next;
+        past = offset - in_next;
         bytes = _mm_or_si128(bytes, _mm_shuffle_epi8(next, from_table(raise_indexes + offset)));
     }
     // The lanes from the terminator on cleared.
-    bytes = _mm_and_si128(bytes, _mm_xor_si128(from_table(zeros_then_ones + 16 - length), _mm_set1_epi8(-1)));
-    return register_total(bytes, length);
+    const __m128i past_text = from_table(zeros_then_ones + past);
+    return register_total(_mm_andnot_si128(past_text, bytes), past_text);
 }
 
 // The standard reading of a view: one register for a numeral of up to 15 letters, else the portable one.
