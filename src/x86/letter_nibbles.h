@@ -132,14 +132,16 @@ inline constexpr nibble_table biased_rest_table =
 inline constexpr nibble_table biased_fifties_table =
     signed_parts([](int value) { return (value - rest_of(value)) / 50 + fifties_bias; });
 
-// For one register read on its own, whose bytes are summed once: each letter's value with value_bias
-// added, in two bytes, so that the sums of the low and of the high bytes give the total. M is
-// 1000 + 100 = 0x044C, 0x4C low and 0x04 high; I's start slot -1 + 100 = 0x0063.
-constexpr int value_bias = 100;
-inline constexpr nibble_table biased_value_low_table =
-    signed_parts([](int value) { return (value + value_bias) & 0xFF; });
-inline constexpr nibble_table biased_value_high_table =
-    signed_parts([](int value) { return (value + value_bias) >> 8; });
+// For one register read on its own, whose bytes are summed once: each letter's value in two bytes,
+// so that the sums of the low and of the high bytes give the letters' sum (M is 1000 = 0x03E8: 0xE8
+// low, 0x03 high), and twice the value of a letter that opens a pair, which a pair's start takes away
+// from it (IX is 1 + 10 - 2).
+inline constexpr nibble_table value_low_table =
+    by_low_bits([](const letter_facts& f) { return f.value & 0xFF; });
+inline constexpr nibble_table value_high_table =
+    by_low_bits([](const letter_facts& f) { return f.value >> 8; });
+inline constexpr nibble_table taken_by_start_table =
+    by_low_bits([](const letter_facts& f) { return f.opens != 0 ? 2 * f.value : 0; });
 
 // For one register of at most 16 letters: what each letter adds to the places of a standard numeral,
 // hundreds (M, D, C, and C taken away) and the rest below 100 (L, X, V, I, and X and I taken away),

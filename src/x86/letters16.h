@@ -68,12 +68,11 @@ QUORBEL_SSSE3_INLINE __m128i byte_sums(__m128i bytes) noexcept
     return _mm_sad_epu8(bytes, _mm_setzero_si128());
 }
 
-// The slots that the letters of `bytes` look their parts up in; `next` holds the 16 bytes one further
-// on, their look-ahead. Lanes 14 and 15 of `no_open_before` tell whether the two bytes before opened no
-// pair; on the way out it tells the same of `bytes`. A letter that starts a pair looks its part up in
-// its own slot, which takes its value away: IX adds -1 + 10.
-QUORBEL_SSSE3_INLINE __m128i start_slots(const tables16& t, __m128i bytes, __m128i next,
-                                         __m128i& no_open_before) noexcept
+// All ones in each lane of `bytes` whose letter starts no pair, by the neighbour rule; `next` holds the
+// 16 bytes one further on, their look-ahead. Lanes 14 and 15 of `no_open_before` tell whether the two
+// bytes before opened no pair; on the way out it tells the same of `bytes`.
+QUORBEL_SSSE3_INLINE __m128i no_starts(const tables16& t, __m128i bytes, __m128i next,
+                                       __m128i& no_open_before) noexcept
 {
     const __m128i no_open =
         _mm_cmpeq_epi8(_mm_and_si128(_mm_shuffle_epi8(t.opener, bytes), _mm_shuffle_epi8(t.closer, next)),
@@ -81,9 +80,17 @@ QUORBEL_SSSE3_INLINE __m128i start_slots(const tables16& t, __m128i bytes, __m12
     // Lane q of one_back is no_open(q - 1), of two_back no_open(q - 2), across from the bytes before.
     const __m128i one_back = _mm_alignr_epi8(no_open, no_open_before, 15);
     const __m128i two_back = _mm_alignr_epi8(no_open, no_open_before, 14);
-    // starts(q) = opens(q) and not (opens(q - 1) and not opens(q - 2)), in terms of no_open.
-    const __m128i no_start = _mm_or_si128(no_open, _mm_andnot_si128(one_back, two_back));
     no_open_before = no_open;
+    // starts(q) = opens(q) and not (opens(q - 1) and not opens(q - 2)), in terms of no_open.
+    return _mm_or_si128(no_open, _mm_andnot_si128(one_back, two_back));
+}
+
+// The slots that the letters of `bytes` look their parts up in, as no_starts finds the pairs: a letter
+// that starts a pair looks its part up in its own slot, which takes its value away: IX adds -1 + 10.
+QUORBEL_SSSE3_INLINE __m128i start_slots(const tables16& t, __m128i bytes, __m128i next,
+                                         __m128i& no_open_before) noexcept
+{
+    const __m128i no_start = no_starts(t, bytes, next, no_open_before);
     return _mm_xor_si128(bytes, _mm_andnot_si128(no_start, load(start_slot_flips)));
 }
 
@@ -305,21 +312,26 @@ QUORBEL_SSSE3_INLINE std::int64_t standard_ending_at(const char* text, std::size
 }
 
 // The lenient total of the letters in `bytes`, or no_total when a byte of the text is no letter. The
-// lanes past the text, all ones in `past_text`, hold zero bytes. Its bytes are summed once, so each
-// slot's value fits in two bytes, summed apart (biased_value_low_table).
+// lanes past the text, all ones in `past_text`, hold zero bytes, which count for nothing. Its bytes are
+// summed once, so each letter's value is looked up whole, in two bytes, beside the neighbour rule
+// rather than after it: only what the pairs' starts take away waits for the rule.
 QUORBEL_SSSE3_INLINE std::int64_t register_total(__m128i bytes, __m128i past_text) noexcept
 {
     const tables16 t = load_tables();
-    __m128i no_open_before = _mm_set1_epi8(-1);
-    const __m128i slots = start_slots(t, bytes, _mm_srli_si128(bytes, 1), no_open_before);
-    // The zero bytes past the text are no letters, but count for nothing.
+    __m128i no_open_before = _mm_set1_epi8(-1); // no pair opened before the register
+    const __m128i no_start = no_starts(t, bytes, _mm_srli_si128(bytes, 1), no_open_before);
     if (_mm_movemask_epi8(_mm_or_si128(letter_lanes(t, bytes), past_text)) != 0xFFFF) {
         return no_total;
     }
-    const __m128i low = byte_sums(_mm_shuffle_epi8(load(biased_value_low_table), slots));
-    const __m128i high = byte_sums(_mm_shuffle_epi8(load(biased_value_high_table), slots));
-    const __m128i halves = _mm_add_epi32(low, _mm_slli_epi32(high, 8));
-    return _mm_cvtsi128_si32(_mm_add_epi32(halves, _mm_unpackhi_epi64(halves, halves))) - 16 * value_bias;
+    const __m128i letters =
+        _mm_add_epi64(byte_sums(_mm_shuffle_epi8(load(value_low_table), bytes)),
+                      _mm_slli_epi64(byte_sums(_mm_shuffle_epi8(load(value_high_table), bytes)), 8));
+    const __m128i taken =
+        byte_sums(_mm_andnot_si128(no_start, _mm_shuffle_epi8(load(taken_by_start_table), bytes)));
+    // Each half's sum, below zero where a pair crosses from the low half into the high one; their sum
+    // is the total, far inside 32 bits.
+    const __m128i halves = _mm_sub_epi64(letters, taken);
+    return _mm_cvtsi128_si32(_mm_add_epi32(halves, _mm_unpackhi_epi64(halves, halves)));
 }
 
 // The lenient reading of the `length` bytes at `text`, of which those before `at` (fewer than
