@@ -39,26 +39,8 @@
 
 namespace quorbel::detail {
 
-// The number of zero bits below the lowest one bit; `bits` is not 0.
-QUORBEL_ALWAYS_INLINE unsigned count_trailing_zeros(std::uint64_t bits) noexcept
-{
-#if defined(_MSC_VER) && !defined(__clang__) && defined(_M_X64)
-    unsigned long at = 0;
-    _BitScanForward64(&at, bits);
-    return unsigned(at);
-#elif defined(_MSC_VER) && !defined(__clang__)
-    unsigned long at = 0;
-    if (_BitScanForward(&at, static_cast<unsigned long>(bits)) == 0) {
-        _BitScanForward(&at, static_cast<unsigned long>(bits >> 32));
-        at += 32;
-    }
-    return unsigned(at);
-#else
-    return unsigned(__builtin_ctzll(bits));
-#endif
-}
-
-// The same for 32 bits, whose count a 64-bit register then holds with no widening.
+// The number of zero bits below the lowest one bit; `bits` is not 0. The 32-bit count leaves a 64-bit
+// register holding it with no widening.
 QUORBEL_ALWAYS_INLINE unsigned count_trailing_zeros(std::uint32_t bits) noexcept
 {
 #if defined(_MSC_VER) && !defined(__clang__)
@@ -67,6 +49,21 @@ QUORBEL_ALWAYS_INLINE unsigned count_trailing_zeros(std::uint32_t bits) noexcept
     return unsigned(at);
 #else
     return unsigned(__builtin_ctz(bits));
+#endif
+}
+
+QUORBEL_ALWAYS_INLINE unsigned count_trailing_zeros(std::uint64_t bits) noexcept
+{
+#if defined(_MSC_VER) && !defined(__clang__) && defined(_M_X64)
+    unsigned long at = 0;
+    _BitScanForward64(&at, bits);
+    return unsigned(at);
+#elif defined(_MSC_VER) && !defined(__clang__)
+    const auto low = static_cast<std::uint32_t>(bits);
+    return low != 0 ? count_trailing_zeros(low)
+                    : 32 + count_trailing_zeros(static_cast<std::uint32_t>(bits >> 32));
+#else
+    return unsigned(__builtin_ctzll(bits));
 #endif
 }
 
