@@ -85,26 +85,20 @@ QUORBEL_SSSE3_INLINE __m128i no_starts(const tables16& t, __m128i bytes, __m128i
     return _mm_or_si128(no_open, _mm_andnot_si128(one_back, two_back));
 }
 
-// The slots that the letters of `bytes` look their parts up in, as no_starts finds the pairs: a letter
-// that starts a pair looks its part up in its own slot, which takes its value away: IX adds -1 + 10.
-QUORBEL_SSSE3_INLINE __m128i start_slots(const tables16& t, __m128i bytes, __m128i next,
-                                         __m128i& no_open_before) noexcept
-{
-    const __m128i no_start = no_starts(t, bytes, next, no_open_before);
-    return _mm_xor_si128(bytes, _mm_andnot_si128(no_start, load(start_slot_flips)));
-}
-
 // All ones in each lane of `bytes` that holds a letter.
 QUORBEL_SSSE3_INLINE __m128i letter_lanes(const tables16& t, __m128i bytes) noexcept
 {
     return _mm_cmpeq_epi8(_mm_shuffle_epi8(t.letter, bytes), _mm_or_si128(bytes, load(case_bits)));
 }
 
-// Adds the letters of `bytes` to `sums`, as start_slots finds their slots; returns their letter_lanes.
+// Adds the letters of `bytes` to `sums`, their look-ahead and the bytes before as no_starts takes them;
+// returns their letter_lanes. A letter that starts a pair looks its part up in its own slot, which
+// takes its value away: IX adds -1 + 10.
 QUORBEL_SSSE3_INLINE __m128i add_letters(const tables16& t, __m128i bytes, __m128i next,
                                          __m128i& no_open_before, sums16& sums) noexcept
 {
-    const __m128i slots = start_slots(t, bytes, next, no_open_before);
+    const __m128i no_start = no_starts(t, bytes, next, no_open_before);
+    const __m128i slots = _mm_xor_si128(bytes, _mm_andnot_si128(no_start, load(start_slot_flips)));
     sums.rest = _mm_add_epi8(sums.rest, _mm_shuffle_epi8(t.rest, slots));
     sums.fifties = _mm_add_epi8(sums.fifties, _mm_shuffle_epi8(t.fifties, slots));
     return letter_lanes(t, bytes);
