@@ -110,27 +110,24 @@ constexpr int rest_of(int value) noexcept
     return value > -50 && value < 50 ? value : 0;
 }
 
-// The table of `biased(value)` for each letter's value, and `biased(-value)` in its start slot; every
-// other slot holds `biased(0)`.
-template <typename Biased> constexpr nibble_table signed_parts(Biased biased) noexcept
+template <typename Part> constexpr nibble_table signed_parts(Part part, int bias) noexcept
 {
     nibble_table entries{};
     for (char& entry : entries) {
-        entry = static_cast<char>(biased(0));
+        entry = static_cast<char>(bias);
     }
     for (const letter_facts& facts : all_letter_facts) {
-        entries[std::size_t(facts.letter & 0x0F)] = static_cast<char>(biased(facts.value));
+        entries[std::size_t(facts.letter & 0x0F)] = static_cast<char>(part(facts.value) + bias);
         if (facts.opens != 0) {
             entries[std::size_t((facts.letter & 0x0F) ^ start_slot_flip)] =
-                static_cast<char>(biased(-facts.value));
+                static_cast<char>(part(-facts.value) + bias);
         }
     }
     return entries;
 }
-inline constexpr nibble_table biased_rest_table =
-    signed_parts([](int value) { return rest_of(value) + rest_bias; });
+inline constexpr nibble_table biased_rest_table = signed_parts(rest_of, rest_bias);
 inline constexpr nibble_table biased_fifties_table =
-    signed_parts([](int value) { return (value - rest_of(value)) / 50 + fifties_bias; });
+    signed_parts([](int value) { return (value - rest_of(value)) / 50; }, fifties_bias);
 
 // For one register read on its own, whose bytes are summed once: each letter's value in two bytes,
 // so that the sums of the low and of the high bytes give the letters' sum (M is 1000 = 0x03E8: 0xE8
@@ -153,9 +150,8 @@ constexpr int below_hundred_of(int value) noexcept
     return value > -100 && value < 100 ? value : 0;
 }
 inline constexpr nibble_table biased_hundreds_table =
-    signed_parts([](int value) { return (value - below_hundred_of(value)) / 100 + hundreds_bias; });
-inline constexpr nibble_table biased_below_hundred_table =
-    signed_parts([](int value) { return below_hundred_of(value) + below_hundred_bias; });
+    signed_parts([](int value) { return (value - below_hundred_of(value)) / 100; }, hundreds_bias);
+inline constexpr nibble_table biased_below_hundred_table = signed_parts(below_hundred_of, below_hundred_bias);
 
 constexpr bool start_slots_are_free() noexcept
 {
