@@ -11,7 +11,6 @@
 #include <intrin.h>
 #define QUORBEL_TARGET(isa)
 #define QUORBEL_ALWAYS_INLINE __forceinline
-#define QUORBEL_LAMBDA_ALWAYS_INLINE
 #define QUORBEL_COLD __declspec(noinline)
 #define QUORBEL_NOINLINE __declspec(noinline)
 #define QUORBEL_NO_ADDRESS_SANITIZER __declspec(no_sanitize_address)
@@ -20,7 +19,6 @@
 #else
 #define QUORBEL_TARGET(isa) __attribute__((target(isa)))
 #define QUORBEL_ALWAYS_INLINE [[gnu::always_inline]] inline
-#define QUORBEL_LAMBDA_ALWAYS_INLINE __attribute__((always_inline))
 #define QUORBEL_COLD [[gnu::noinline, gnu::cold]] // out of line, and laid out with the rarely run code
 #define QUORBEL_NOINLINE [[gnu::noinline]]
 #define QUORBEL_NO_ADDRESS_SANITIZER __attribute__((no_sanitize("address")))
