@@ -391,8 +391,9 @@ QUORBEL_SSSE3_INLINE numeral_reading read_lenient_by_registers(const char* text,
 // The first bytes of a zero-terminated text, read as strlen reads them: an aligned load, which never
 // crosses a page, holding at least the text's first byte. When the terminator is among them, the text
 // is read from that one register. When it is in the next aligned 16 bytes, and the text is no longer
-// than 16, the text is read as a view from one register too: a short numeral that crosses a 16-byte
-// boundary (MCMXCIV at offset 12) is as fast as one that does not. Else it is read by `long_total`.
+// than 16, the two blocks are put together into one register: a short numeral that crosses a 16-byte
+// boundary (MCMXCIV at offset 12) costs a load and two shuffles more, not the long reading. Else it is
+// read by `long_total`.
 // The loads may hold bytes on either side of the text's block, which AddressSanitizer would report;
 // they are cleared unread.
 template <typename LongTotal>
