@@ -1,14 +1,24 @@
 /* SPDX-License-Identifier: MIT */
-/* The PostgreSQL extension quorbel: to_roman, roman_value and roman_valid, and the input, output and
- * casts of the type roman, over the C interface. The type's comparisons, hashing and its cast to
- * integer are integer's own functions, declared in quorbel.sql: a roman is an int4 underneath. */
+/* The PostgreSQL extension quorbel: to_roman, roman_value, roman_valid and roman_numerals, and the
+ * input, output and casts of the type roman, over the C interface. The type's comparisons, hashing and
+ * its cast to integer are integer's own functions, declared in the extension's script: a roman is an
+ * int4 underneath.
+ *
+ * Texts arrive in the database's encoding. The numeral letters are ASCII, which every server encoding
+ * keeps as it is, so the library reads the bytes as they come and positions are counted in the
+ * database's characters. The overline of the vinculum notation (U+0305) is the one character outside
+ * ASCII, and of the server encodings only UTF8 holds it: elsewhere nothing is read as an overline, and
+ * writing one is an error rather than bytes that the client cannot read. */
 #include "postgres.h"
 
+#include "access/htup_details.h"
 #include "fmgr.h"
+#include "funcapi.h"
 #include "libpq/pqformat.h"
 #include "mb/pg_wchar.h"
 #include "utils/builtins.h"
 
+#include <ctype.h>
 #include <string.h>
 
 #include <quorbel/quorbel.h>
@@ -19,242 +29,419 @@ PG_MODULE_MAGIC;
 #define ROMAN_MIN 1
 #define ROMAN_MAX 3999999
 
+/* The first value whose vinculum numeral has an overline. */
+#define FIRST_OVERLINED 4000
+
 /* A text quoted in a message is cut to this many characters, so that a 100 MB argument gives a line. */
 #define QUOTED_CHARACTERS 40
 
-/* The readings and the notation and case words, as SQL names them. */
-static const char* const reading_names[] = {"lenient", "standard", "vinculum", "spreadsheet"};
-static const int reading_codes[] = {QUORBEL_READ_LENIENT, QUORBEL_READ_STANDARD, QUORBEL_READ_VINCULUM,
-                                    QUORBEL_READ_SPREADSHEET};
-static const char* const notation_names[] = {"standard",  "vinculum",  "concise-1",
-                                             "concise-2", "concise-3", "concise-4"};
-static const char* const case_names[] = {"upper", "lower"};
-static const int case_flags[] = {0, QUORBEL_WRITE_LOWER_CASE};
+#define COUNT_OF(array) ((int) (sizeof(array) / sizeof((array)[0])))
 
-#define COUNT_OF(array) ((int)(sizeof(array) / sizeof((array)[0])))
+/* A kind of word that an argument names, as SQL spells the words, and what each means to the C
+ * interface. */
+typedef struct word_list
+{
+	const char *what;
+	const char *const *names;
+	const int  *codes;
+	int			count;
+} word_list;
+
+static const char *const reading_names[] = {"lenient", "standard", "vinculum", "spreadsheet"};
+static const int reading_codes[] = {QUORBEL_READ_LENIENT, QUORBEL_READ_STANDARD, QUORBEL_READ_VINCULUM,
+QUORBEL_READ_SPREADSHEET};
+static const word_list readings = {"reading", reading_names, reading_codes, COUNT_OF(reading_names)};
+
+static const char *const notation_names[] = {"standard", "vinculum", "concise-1", "concise-2", "concise-3",
+"concise-4"};
+static const int notation_codes[] = {0, QUORBEL_WRITE_VINCULUM, QUORBEL_WRITE_CONCISE_1, QUORBEL_WRITE_CONCISE_2,
+QUORBEL_WRITE_CONCISE_3, QUORBEL_WRITE_CONCISE_4};
+static const word_list notations = {"notation", notation_names, notation_codes, COUNT_OF(notation_names)};
+
+static const char *const case_names[] = {"upper", "lower"};
+static const int case_codes[] = {0, QUORBEL_WRITE_LOWER_CASE};
+static const word_list letter_cases = {"letter case", case_names, case_codes, COUNT_OF(case_names)};
+
+/* Whether the database's encoding holds the overline, U+0305 COMBINING OVERLINE. */
+static bool
+database_holds_overline(void)
+{
+	return GetDatabaseEncoding() == PG_UTF8;
+}
 
 /* `length` bytes of `bytes` as a zero-terminated text for a message: whole when short, otherwise its
  * first QUOTED_CHARACTERS characters and "...", cut between characters. */
-static char* quoted(const char* bytes, int length)
+static char *
+quoted(const char *bytes, int length)
 {
-    if (pg_mbstrlen_with_len(bytes, length) <= QUOTED_CHARACTERS) {
-        return pnstrdup(bytes, (Size)length);
-    }
-    const int kept = pg_mbcharcliplen(bytes, length, QUOTED_CHARACTERS);
-    return psprintf("%.*s...", kept, bytes);
+	int			kept;
+
+	if (pg_mbstrlen_with_len(bytes, length) <= QUOTED_CHARACTERS)
+		return pnstrdup(bytes, (Size) length);
+	kept = pg_mbcharcliplen(bytes, length, QUOTED_CHARACTERS);
+	return psprintf("%.*s...", kept, bytes);
 }
 
-/* The index of the word `argument` in `words`; an unknown word is an error that names `what` and lists
- * the words. */
-static int word_argument(const text* argument, const char* const* words, int count, const char* what)
+/* The index in `words` of the word that `argument` spells; an unknown word is an error that names the
+ * kind of word and lists them. */
+static int
+word_index(const text *argument, const word_list *words)
 {
-    const char* bytes = VARDATA_ANY(argument);
-    const size_t length = VARSIZE_ANY_EXHDR(argument);
-    for (int n = 0; n < count; ++n) {
-        if (strlen(words[n]) == length && memcmp(bytes, words[n], length) == 0) {
-            return n;
-        }
-    }
-    StringInfoData known;
-    initStringInfo(&known);
-    for (int n = 0; n < count; ++n) {
-        appendStringInfo(&known, "%s'%s'", n == 0 ? "" : n == count - 1 ? " or " : ", ", words[n]);
-    }
-    ereport(ERROR, (errcode(ERRCODE_INVALID_PARAMETER_VALUE),
-                    errmsg("unknown %s: \"%s\"", what, quoted(bytes, (int)length)),
-                    errhint("The %s is %s.", what, known.data)));
-    return -1; /* not reached */
+	const char *bytes = VARDATA_ANY(argument);
+	const size_t length = VARSIZE_ANY_EXHDR(argument);
+	StringInfoData known;
+	int			n;
+
+	for (n = 0; n < words->count; ++n)
+	{
+		if (strlen(words->names[n]) == length && memcmp(bytes, words->names[n], length) == 0)
+			return n;
+	}
+	initStringInfo(&known);
+	for (n = 0; n < words->count; ++n)
+		appendStringInfo(&known, "%s'%s'", n == 0 ? "" : n == words->count - 1 ? " or " : ", ",
+						 words->names[n]);
+	ereport(ERROR, (errcode(ERRCODE_INVALID_PARAMETER_VALUE),
+					errmsg("unknown %s: \"%s\"", words->what, quoted(bytes, (int) length)),
+					errhint("The %s is %s.", words->what, known.data)));
+	return -1;					/* not reached */
 }
 
-/* The words of a call that are the same for every row (constants, parameters), read at the first
- * call and kept with the call's own data: a query such as sum(length(to_roman(n))) then reads
- * 'standard' and 'upper' once, not once a row. */
-typedef struct {
-    int words;
-} call_words;
+/* The last word read from each word argument of a call, kept with the call's own data beside what it
+ * meant, so that a query such as sum(length(to_roman(n))) looks 'standard' and 'upper' up once rather
+ * than once a row. A word is used again only while the argument spells it: the same expression can be
+ * run again with other values (a PL/pgSQL variable, a cached plan's parameters). */
+#define KEPT_WORD_BYTES 16
 
-static const call_words* kept_words(FunctionCallInfo fcinfo)
+typedef struct kept_word
 {
-    return (const call_words*)fcinfo->flinfo->fn_extra;
-}
+	int			length;			/* -1 while nothing is kept */
+	int			index;
+	char		bytes[KEPT_WORD_BYTES];
+} kept_word;
 
-static int keep_words(FunctionCallInfo fcinfo, int first, int last, int words)
+typedef struct kept_words
 {
-    for (int argument = first; argument <= last; ++argument) {
-        if (!get_fn_expr_arg_stable(fcinfo->flinfo, argument)) {
-            return words;
-        }
-    }
-    call_words* kept = MemoryContextAlloc(fcinfo->flinfo->fn_mcxt, sizeof *kept);
-    kept->words = words;
-    fcinfo->flinfo->fn_extra = kept;
-    return words;
-}
+	kept_word	argument[2];	/* arguments 1 and 2 */
+} kept_words;
 
-/* The flags that to_roman's notation and letter case (arguments 1 and 2) say. */
-static int write_flags(FunctionCallInfo fcinfo)
+/* word_index of argument `argument` (1 or 2) of the call, by the word kept for it when it is the same. */
+static int
+kept_word_index(FunctionCallInfo fcinfo, int argument, const word_list *words)
 {
-    if (kept_words(fcinfo) != NULL) {
-        return kept_words(fcinfo)->words;
-    }
-    const int notation =
-        word_argument(PG_GETARG_TEXT_PP(1), notation_names, COUNT_OF(notation_names), "notation");
-    const int letters = word_argument(PG_GETARG_TEXT_PP(2), case_names, COUNT_OF(case_names), "letter case");
-    /* concise-1 to concise-4 are the forms 1 to 4 */
-    const int notation_flag = notation == 0   ? 0
-                              : notation == 1 ? QUORBEL_WRITE_VINCULUM
-                                              : QUORBEL_WRITE_CONCISE_1 << (notation - 2);
-    return keep_words(fcinfo, 1, 2, notation_flag | case_flags[letters]);
-}
+	const text *word = PG_GETARG_TEXT_PP(argument);
+	const int	length = (int) VARSIZE_ANY_EXHDR(word);
+	kept_words *kept = (kept_words *) fcinfo->flinfo->fn_extra;
+	kept_word  *slot;
 
-/* The index in reading_names of the reading that argument 1 names. */
-static int reading_argument(FunctionCallInfo fcinfo)
-{
-    if (kept_words(fcinfo) != NULL) {
-        return kept_words(fcinfo)->words;
-    }
-    return keep_words(fcinfo, 1, 1,
-                      word_argument(PG_GETARG_TEXT_PP(1), reading_names, COUNT_OF(reading_names), "reading"));
+	if (kept == NULL)
+	{
+		kept = MemoryContextAlloc(fcinfo->flinfo->fn_mcxt, sizeof *kept);
+		kept->argument[0].length = kept->argument[1].length = -1;
+		fcinfo->flinfo->fn_extra = kept;
+	}
+	slot = &kept->argument[argument - 1];
+	if (slot->length == length && memcmp(slot->bytes, VARDATA_ANY(word), (size_t) length) == 0)
+		return slot->index;
+	slot->length = -1;
+	slot->index = word_index(word, words);
+	if (length <= KEPT_WORD_BYTES)
+	{
+		memcpy(slot->bytes, VARDATA_ANY(word), (size_t) length);
+		slot->length = length;
+	}
+	return slot->index;
 }
 
 /* The 1-based number of the character that holds byte `offset` of `bytes`; one past the last character
  * when `offset` is the length. */
-static int character_number(const char* bytes, size_t offset)
+static int
+character_number(const char *bytes, size_t offset)
 {
-    int characters = 0;
-    size_t at = 0;
-    while (at <= offset) {
-        ++characters;
-        if (at == offset) {
-            break;
-        }
-        at += (size_t)pg_mblen(bytes + at);
-    }
-    return characters;
+	return pg_mbstrlen_with_len(bytes, (int) offset) + 1;
 }
 
 /* Reports that the `length` bytes at `bytes` are no numeral of the reading named `reading`, with the
- * error and position that quorbel_read_numeral gave. `message` is the primary message, with one %s for
- * the quoted text. */
-static void pg_attribute_noreturn() refuse_numeral(const char* bytes, size_t length, quorbel_errc error,
-                                                   size_t position, const char* reading, const char* message)
+ * error that quorbel_read_numeral gave at byte `position`, where what was read ends at byte `end`.
+ * `message` is the primary message, with one %s for the quoted text. */
+static void pg_attribute_noreturn()
+refuse_numeral(const char *bytes, size_t length, size_t end, quorbel_errc error, size_t position,
+			   const char *reading, const char *message)
 {
-    const int character = character_number(bytes, position);
-    const char* detail =
-        error == QUORBEL_INVALID_CHARACTER
-            ? psprintf("Character %d is not a Roman numeral letter.", character)
-        : position >= length
-            ? psprintf("The text ends before a %s numeral is complete, at character %d.", reading, character)
-            : psprintf("The letters stop forming a %s numeral at character %d.", reading, character);
-    ereport(ERROR, (errcode(ERRCODE_INVALID_TEXT_REPRESENTATION), errmsg(message, quoted(bytes, (int)length)),
-                    errdetail_internal("%s", detail)));
-    pg_unreachable();
+	const int	character = character_number(bytes, position);
+	const char *detail =
+		error == QUORBEL_INVALID_CHARACTER
+		? psprintf("Character %d is not a Roman numeral letter.", character)
+		: position >= end
+		? psprintf("The text ends before a %s numeral is complete, at character %d.", reading, character)
+		: psprintf("The letters stop forming a %s numeral at character %d.", reading, character);
+
+	ereport(ERROR, (errcode(ERRCODE_INVALID_TEXT_REPRESENTATION), errmsg(message, quoted(bytes, (int) length)),
+					errdetail_internal("%s", detail)));
+	pg_unreachable();
 }
 
-/* The `length` bytes at `bytes` read in `how`: the value, or an error in PostgreSQL's own words. */
-static int64 read_or_refuse(const char* bytes, size_t length, int reading, const char* message)
+/* The C interface's reading for the reading at `reading` in reading_names: where the database cannot
+ * hold an overline, a text holds none, and the vinculum reading is the standard one. */
+static int
+reading_code(int reading)
 {
-    int64_t value = 0;
-    size_t position = 0;
-    const quorbel_errc error = quorbel_read_numeral(bytes, length, reading_codes[reading], &value, &position);
-    if (error != QUORBEL_OK) {
-        refuse_numeral(bytes, length, error, position, reading_names[reading], message);
-    }
-    return value;
+	if (reading_codes[reading] == QUORBEL_READ_VINCULUM && !database_holds_overline())
+		return QUORBEL_READ_STANDARD;
+	return reading_codes[reading];
+}
+
+/* The numeral in bytes `start` to `end` of the `length` bytes at `bytes`, in the reading at `reading`:
+ * its value, or an error in PostgreSQL's own words about the whole text. */
+static int64
+read_or_refuse(const char *bytes, size_t start, size_t end, size_t length, int reading, const char *message)
+{
+	int64_t		value = 0;
+	size_t		position = 0;
+	const quorbel_errc error =
+		quorbel_read_numeral(bytes + start, end - start, reading_code(reading), &value, &position);
+
+	if (error != QUORBEL_OK)
+		refuse_numeral(bytes, length, end, error, start + position, reading_names[reading], message);
+	return value;
+}
+
+/* Refuses to write the vinculum numeral of `value` in a database that cannot hold its overline. */
+static void
+check_overline_can_be_written(int64 value, int flags)
+{
+	if ((flags & QUORBEL_WRITE_VINCULUM) != 0 && value >= FIRST_OVERLINED && value <= ROMAN_MAX &&
+		!database_holds_overline())
+		ereport(ERROR,
+				(errcode(ERRCODE_CHARACTER_NOT_IN_REPERTOIRE),
+				 errmsg("the numeral of %lld cannot be written in encoding \"%s\"", (long long) value,
+						GetDatabaseEncodingName()),
+				 errdetail("From 4000 on, a vinculum numeral overlines its thousands with U+0305 COMBINING "
+						   "OVERLINE, which only a UTF8 database can hold."),
+				 errhint("Cast the value to integer, or keep such numerals in a database created with "
+						 "ENCODING 'UTF8'.")));
 }
 
 /* to_roman(value bigint, notation text, letter_case text) returns text */
 PG_FUNCTION_INFO_V1(quorbel_to_roman_sql);
-Datum quorbel_to_roman_sql(PG_FUNCTION_ARGS)
+Datum
+quorbel_to_roman_sql(PG_FUNCTION_ARGS)
 {
-    const int64 value = PG_GETARG_INT64(0);
-    const int flags = write_flags(fcinfo);
-    /* Written straight into the text's bytes, with room for the terminator that is not kept. */
-    text* numeral = palloc(VARHDRSZ + QUORBEL_MAX_NUMERAL_BYTES + 1);
-    size_t length = 0;
-    if (quorbel_to_roman(value, flags, VARDATA(numeral), QUORBEL_MAX_NUMERAL_BYTES + 1, &length) !=
-        QUORBEL_OK) {
-        ereport(ERROR,
-                (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE),
-                 errmsg("%lld has no Roman numeral in the %s notation", (long long)value,
-                        (flags & QUORBEL_WRITE_VINCULUM) != 0 ? "vinculum" : "standard"),
-                 errdetail("The standard notation writes 1 to 3999, the vinculum notation 1 to 3999999.")));
-    }
-    SET_VARSIZE(numeral, VARHDRSZ + length);
-    PG_RETURN_TEXT_P(numeral);
+	const int64 value = PG_GETARG_INT64(0);
+	const int	notation = kept_word_index(fcinfo, 1, &notations);
+	const int	flags = notation_codes[notation] | case_codes[kept_word_index(fcinfo, 2, &letter_cases)];
+	/* Written straight into the text's bytes, with room for the terminator that is not kept. */
+	text	   *numeral = palloc(VARHDRSZ + QUORBEL_MAX_NUMERAL_BYTES + 1);
+	size_t		length = 0;
+
+	check_overline_can_be_written(value, flags);
+	if (quorbel_to_roman(value, flags, VARDATA(numeral), QUORBEL_MAX_NUMERAL_BYTES + 1, &length) != QUORBEL_OK)
+		ereport(ERROR,
+				(errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE),
+				 errmsg("%lld has no Roman numeral in the %s notation", (long long) value,
+						notation_names[notation]),
+				 errdetail("The standard and concise notations write 1 to 3999, the vinculum notation 1 to "
+						   "3999999.")));
+	SET_VARSIZE(numeral, VARHDRSZ + length);
+	PG_RETURN_TEXT_P(numeral);
 }
 
 /* roman_value(numeral text, reading text) returns bigint */
 PG_FUNCTION_INFO_V1(quorbel_roman_value_sql);
-Datum quorbel_roman_value_sql(PG_FUNCTION_ARGS)
+Datum
+quorbel_roman_value_sql(PG_FUNCTION_ARGS)
 {
-    const text* numeral = PG_GETARG_TEXT_PP(0);
-    const int reading = reading_argument(fcinfo);
-    PG_RETURN_INT64(read_or_refuse(VARDATA_ANY(numeral), VARSIZE_ANY_EXHDR(numeral), reading,
-                                   "invalid Roman numeral: \"%s\""));
+	const text *numeral = PG_GETARG_TEXT_PP(0);
+	const int	reading = kept_word_index(fcinfo, 1, &readings);
+
+	const size_t length = VARSIZE_ANY_EXHDR(numeral);
+
+	PG_RETURN_INT64(read_or_refuse(VARDATA_ANY(numeral), 0, length, length, reading,
+								   "invalid Roman numeral: \"%s\""));
 }
 
 /* roman_valid(numeral text, reading text) returns boolean */
 PG_FUNCTION_INFO_V1(quorbel_roman_valid_sql);
-Datum quorbel_roman_valid_sql(PG_FUNCTION_ARGS)
+Datum
+quorbel_roman_valid_sql(PG_FUNCTION_ARGS)
 {
-    const text* numeral = PG_GETARG_TEXT_PP(0);
-    const int reading = reading_argument(fcinfo);
-    PG_RETURN_BOOL(quorbel_read_numeral(VARDATA_ANY(numeral), VARSIZE_ANY_EXHDR(numeral),
-                                        reading_codes[reading], NULL, NULL) == QUORBEL_OK);
+	const text *numeral = PG_GETARG_TEXT_PP(0);
+	const int	reading = kept_word_index(fcinfo, 1, &readings);
+
+	PG_RETURN_BOOL(quorbel_read_numeral(VARDATA_ANY(numeral), VARSIZE_ANY_EXHDR(numeral), reading_code(reading),
+										NULL, NULL) == QUORBEL_OK);
 }
 
-/* The type roman's input: a standard or vinculum numeral, in either case. */
-PG_FUNCTION_INFO_V1(quorbel_roman_in);
-Datum quorbel_roman_in(PG_FUNCTION_ARGS)
+/* What roman_numerals keeps from one row to the next. */
+typedef struct numeral_search
 {
-    const char* numeral = PG_GETARG_CSTRING(0);
-    const int vinculum = 2;
-    PG_RETURN_INT32((int32)read_or_refuse(numeral, strlen(numeral), vinculum,
-                                          "invalid input syntax for type roman: \"%s\""));
+	const char *bytes;
+	size_t		length;
+	size_t		from;			/* the byte where the search goes on */
+	int			characters;		/* the characters before `from` */
+	int			how;
+	int			flags;
+	int			encoding;		/* of `bytes` */
+} numeral_search;
+
+/* The characters in the `length` bytes at `bytes`, in `encoding`. */
+static int
+characters_in(const char *bytes, size_t length, int encoding)
+{
+	int			characters = 0;
+	size_t		at;
+
+	if (encoding == PG_UTF8)
+	{
+		/* every byte but the continuation bytes 10xxxxxx starts a character */
+		for (at = 0; at < length; ++at)
+			characters += ((unsigned char) bytes[at] & 0xC0) != 0x80;
+		return characters;
+	}
+	for (at = 0; at < length; ++characters)
+		at += (size_t) pg_encoding_mblen(encoding, bytes + at);
+	return characters;
+}
+
+/* roman_numerals(string text, reading text, capitals_only boolean, skip_single_letters boolean)
+ * returns setof (start integer, length integer, numeral text, value bigint): the numerals that the
+ * text holds, by the library's word rule, their start (from 1) and length in characters. The library's
+ * word rule is Unicode's, over UTF-8: a text of another encoding is searched in UTF-8, which has the
+ * same characters. */
+PG_FUNCTION_INFO_V1(quorbel_roman_numerals_sql);
+Datum
+quorbel_roman_numerals_sql(PG_FUNCTION_ARGS)
+{
+	FuncCallContext *call;
+	numeral_search *search;
+	size_t		offset = 0;
+	size_t		numeral_length = 0;
+	int64_t		value = 0;
+
+	if (SRF_IS_FIRSTCALL())
+	{
+		MemoryContext caller;
+		TupleDesc	row;
+		const text *string;
+		const char *bytes;
+		const int	reading = word_index(PG_GETARG_TEXT_PP(1), &readings);
+
+		call = SRF_FIRSTCALL_INIT();
+		caller = MemoryContextSwitchTo(call->multi_call_memory_ctx);
+		if (get_call_result_type(fcinfo, NULL, &row) != TYPEFUNC_COMPOSITE)
+			elog(ERROR, "roman_numerals must return a row type");
+		call->tuple_desc = BlessTupleDesc(row);
+		search = palloc(sizeof *search);
+		string = PG_GETARG_TEXT_PP(0);
+		search->length = VARSIZE_ANY_EXHDR(string);
+		search->encoding = GetDatabaseEncoding();
+		bytes = VARDATA_ANY(string);
+		if (search->encoding != PG_UTF8 && search->encoding != PG_SQL_ASCII)
+		{
+			bytes = pg_server_to_any(bytes, (int) search->length, PG_UTF8);
+			if (bytes != VARDATA_ANY(string))
+				search->length = strlen(bytes);
+			search->encoding = PG_UTF8;
+		}
+		search->bytes = bytes;
+		search->from = 0;
+		search->characters = 0;
+		search->how = reading_code(reading);
+		search->flags = (PG_GETARG_BOOL(2) ? QUORBEL_FIND_CAPITALS_ONLY : 0) |
+			(PG_GETARG_BOOL(3) ? QUORBEL_FIND_SKIP_SINGLE_LETTERS : 0);
+		call->user_fctx = search;
+		MemoryContextSwitchTo(caller);
+	}
+	call = SRF_PERCALL_SETUP();
+	search = (numeral_search *) call->user_fctx;
+	if (quorbel_find_numeral(search->bytes, search->length, search->from, search->how, search->flags, &offset,
+							 &numeral_length, &value) == 1)
+	{
+		Datum		values[4];
+		bool		nulls[4] = {false, false, false, false};
+		const int	characters = characters_in(search->bytes + offset, numeral_length, search->encoding);
+
+		search->characters += characters_in(search->bytes + search->from, offset - search->from,
+											search->encoding);
+		values[0] = Int32GetDatum(search->characters + 1);
+		values[1] = Int32GetDatum(characters);
+		values[2] = PointerGetDatum(cstring_to_text_with_len(search->bytes + offset, (int) numeral_length));
+		values[3] = Int64GetDatum(value);
+		search->characters += characters;
+		search->from = offset + numeral_length;
+		SRF_RETURN_NEXT(call, HeapTupleGetDatum(heap_form_tuple(call->tuple_desc, values, nulls)));
+	}
+	SRF_RETURN_DONE(call);
+}
+
+/* The type roman's input: a standard or vinculum numeral in either case, blanks around it allowed as
+ * integer's input allows them. */
+PG_FUNCTION_INFO_V1(quorbel_roman_in);
+Datum
+quorbel_roman_in(PG_FUNCTION_ARGS)
+{
+	const char *numeral = PG_GETARG_CSTRING(0);
+	const size_t length = strlen(numeral);
+	const int	vinculum = 2;
+	size_t		start = 0;
+	size_t		end = length;
+
+	while (start < end && isspace((unsigned char) numeral[start]))
+		++start;
+	while (end > start && isspace((unsigned char) numeral[end - 1]))
+		--end;
+	PG_RETURN_INT32((int32) read_or_refuse(numeral, start, end, length, vinculum,
+										   "invalid input syntax for type roman: \"%s\""));
 }
 
 /* The type roman's output: the standard numeral in capitals, with overlined thousands from 4,000. */
 PG_FUNCTION_INFO_V1(quorbel_roman_out);
-Datum quorbel_roman_out(PG_FUNCTION_ARGS)
+Datum
+quorbel_roman_out(PG_FUNCTION_ARGS)
 {
-    char* numeral = palloc(QUORBEL_MAX_NUMERAL_BYTES + 1);
-    if (quorbel_to_roman(PG_GETARG_INT32(0), QUORBEL_WRITE_VINCULUM, numeral, QUORBEL_MAX_NUMERAL_BYTES + 1,
-                         NULL) != QUORBEL_OK) {
-        /* Every way into the type checks the range, so this is a damaged value. */
-        ereport(ERROR, (errcode(ERRCODE_DATA_CORRUPTED),
-                        errmsg("roman value %d is out of range", PG_GETARG_INT32(0))));
-    }
-    PG_RETURN_CSTRING(numeral);
+	const int32 value = PG_GETARG_INT32(0);
+	char	   *numeral = palloc(QUORBEL_MAX_NUMERAL_BYTES + 1);
+
+	check_overline_can_be_written(value, QUORBEL_WRITE_VINCULUM);
+	if (quorbel_to_roman(value, QUORBEL_WRITE_VINCULUM, numeral, QUORBEL_MAX_NUMERAL_BYTES + 1, NULL) != QUORBEL_OK)
+	{
+		/* Every way into the type checks the range, so this is a damaged value. */
+		ereport(ERROR, (errcode(ERRCODE_DATA_CORRUPTED), errmsg("roman value %d is out of range", value)));
+	}
+	PG_RETURN_CSTRING(numeral);
 }
 
 /* `value` as a roman, or an error for a value that has no numeral. */
-static Datum roman_of(int64 value, int error_code)
+static Datum
+roman_of(int64 value, int error_code)
 {
-    if (value < ROMAN_MIN || value > ROMAN_MAX) {
-        ereport(ERROR, (errcode(error_code), errmsg("%lld is out of range for type roman", (long long)value),
-                        errdetail("A roman is a whole number from %d to %d.", ROMAN_MIN, ROMAN_MAX)));
-    }
-    return Int32GetDatum((int32)value);
+	if (value < ROMAN_MIN || value > ROMAN_MAX)
+		ereport(ERROR, (errcode(error_code), errmsg("%lld is out of range for type roman", (long long) value),
+						errdetail("A roman is a whole number from %d to %d.", ROMAN_MIN, ROMAN_MAX)));
+	return Int32GetDatum((int32) value);
 }
 
 /* The type roman's binary input: a 4-byte integer in network order, as integer's. */
 PG_FUNCTION_INFO_V1(quorbel_roman_recv);
-Datum quorbel_roman_recv(PG_FUNCTION_ARGS)
+Datum
+quorbel_roman_recv(PG_FUNCTION_ARGS)
 {
-    StringInfo message = (StringInfo)PG_GETARG_POINTER(0);
-    return roman_of((int32)pq_getmsgint(message, 4), ERRCODE_INVALID_BINARY_REPRESENTATION);
+	StringInfo	message = (StringInfo) PG_GETARG_POINTER(0);
+
+	return roman_of((int32) pq_getmsgint(message, 4), ERRCODE_INVALID_BINARY_REPRESENTATION);
 }
 
 /* The casts from integer and bigint. */
 PG_FUNCTION_INFO_V1(quorbel_roman_from_integer);
-Datum quorbel_roman_from_integer(PG_FUNCTION_ARGS)
+Datum
+quorbel_roman_from_integer(PG_FUNCTION_ARGS)
 {
-    return roman_of(PG_GETARG_INT32(0), ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE);
+	return roman_of(PG_GETARG_INT32(0), ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE);
 }
 
 PG_FUNCTION_INFO_V1(quorbel_roman_from_bigint);
-Datum quorbel_roman_from_bigint(PG_FUNCTION_ARGS)
+Datum
+quorbel_roman_from_bigint(PG_FUNCTION_ARGS)
 {
-    return roman_of(PG_GETARG_INT64(0), ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE);
+	return roman_of(PG_GETARG_INT64(0), ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE);
 }
