@@ -1,6 +1,7 @@
 /* SPDX-License-Identifier: MIT */
-/* The SQLite extension quorbel: to_roman, roman_value and roman_valid, and the collation ROMAN, over
- * the C interface. Load it with `.load /usr/lib/<triplet>/quorbel/quorbel` or load_extension(). */
+/* The SQLite extension quorbel: to_roman, roman_value and roman_valid, the table-valued function
+ * roman_numerals and the collation ROMAN, over the C interface. Load it with `.load
+ * /usr/lib/<triplet>/quorbel/quorbel` or load_extension(). */
 #include <sqlite3ext.h>
 SQLITE_EXTENSION_INIT1
 
@@ -157,6 +158,228 @@ static int compare_roman(void* unused, int length_a, const void* a, int length_b
     return (length_a > length_b) - (length_a < length_b);
 }
 
+/* roman_numerals(text [, reading [, capitals_only [, skip_single_letters]]]): a table-valued function,
+ * one row for each numeral that the text holds by the library's word rule, with its start (from 1) and
+ * length in characters, as instr() and length() count them, the numeral and its value:
+ *   SELECT * FROM roman_numerals('Louis XIV');   -- 7|3|XIV|14
+ * The arguments are the table's hidden columns, which SQLite hands to roman_numerals_filter. */
+enum {
+    COLUMN_START,
+    COLUMN_LENGTH,
+    COLUMN_NUMERAL,
+    COLUMN_VALUE,
+    COLUMN_TEXT, /* the hidden columns, in the order of the arguments */
+    COLUMN_READING,
+    COLUMN_CAPITALS_ONLY,
+    COLUMN_SKIP_SINGLE_LETTERS
+};
+#define ARGUMENTS 4
+
+typedef struct numeral_cursor {
+    sqlite3_vtab_cursor base;
+    char* text; /* a copy of the text, which SQLite keeps only while the search starts */
+    size_t length;
+    int how;
+    int flags;
+    size_t from;    /* where the next search starts */
+    int characters; /* before `from` */
+    sqlite3_int64 row;
+    int found; /* whether the fields below hold a numeral */
+    size_t offset;
+    size_t numeral_length;
+    int64_t value;
+    int start; /* characters before `offset` */
+} numeral_cursor;
+
+/* The characters of the `length` UTF-8 bytes at `bytes`: every byte but the continuation bytes 10xxxxxx
+ * starts one. */
+static int characters_in(const char* bytes, size_t length)
+{
+    int characters = 0;
+    for (size_t at = 0; at < length; ++at) {
+        characters += ((unsigned char)bytes[at] & 0xC0) != 0x80;
+    }
+    return characters;
+}
+
+static int roman_numerals_connect(sqlite3* db, void* unused, int argc, const char* const* argv,
+                                  sqlite3_vtab** table, char** error)
+{
+    (void)unused;
+    (void)argc;
+    (void)argv;
+    (void)error;
+    const int status =
+        sqlite3_declare_vtab(db, "CREATE TABLE x(start INTEGER, length INTEGER, numeral TEXT, "
+                                 "value INTEGER, text HIDDEN, reading HIDDEN, capitals_only HIDDEN, "
+                                 "skip_single_letters HIDDEN)");
+    if (status != SQLITE_OK) {
+        return status;
+    }
+    *table = sqlite3_malloc(sizeof **table);
+    if (*table == NULL) {
+        return SQLITE_NOMEM;
+    }
+    memset(*table, 0, sizeof **table);
+    sqlite3_vtab_config(db, SQLITE_VTAB_INNOCUOUS);
+    return SQLITE_OK;
+}
+
+static int roman_numerals_disconnect(sqlite3_vtab* table)
+{
+    sqlite3_free(table);
+    return SQLITE_OK;
+}
+
+/* The arguments given are equality constraints on the hidden columns; each is passed to the filter in
+ * the order of the columns. The text is needed: without it there is no plan. */
+static int roman_numerals_best_index(sqlite3_vtab* table, sqlite3_index_info* index)
+{
+    (void)table;
+    int argument_of[ARGUMENTS] = {-1, -1, -1, -1};
+    for (int n = 0; n < index->nConstraint; ++n) {
+        const struct sqlite3_index_constraint* constraint = &index->aConstraint[n];
+        if (constraint->iColumn < COLUMN_TEXT) {
+            continue;
+        }
+        if (!constraint->usable || constraint->op != SQLITE_INDEX_CONSTRAINT_EQ) {
+            return SQLITE_CONSTRAINT;
+        }
+        argument_of[constraint->iColumn - COLUMN_TEXT] = n;
+    }
+    if (argument_of[0] < 0) {
+        return SQLITE_CONSTRAINT;
+    }
+    int given = 0;
+    for (int argument = 0; argument < ARGUMENTS && argument_of[argument] >= 0; ++argument) {
+        index->aConstraintUsage[argument_of[argument]].argvIndex = ++given;
+        index->aConstraintUsage[argument_of[argument]].omit = 1;
+    }
+    index->idxNum = given;
+    index->estimatedCost = 10;
+    index->estimatedRows = 10;
+    return SQLITE_OK;
+}
+
+static int roman_numerals_open(sqlite3_vtab* table, sqlite3_vtab_cursor** cursor)
+{
+    (void)table;
+    numeral_cursor* opened = sqlite3_malloc(sizeof *opened);
+    if (opened == NULL) {
+        return SQLITE_NOMEM;
+    }
+    memset(opened, 0, sizeof *opened);
+    *cursor = &opened->base;
+    return SQLITE_OK;
+}
+
+static int roman_numerals_close(sqlite3_vtab_cursor* cursor)
+{
+    sqlite3_free(((numeral_cursor*)cursor)->text);
+    sqlite3_free(cursor);
+    return SQLITE_OK;
+}
+
+/* The next numeral from `from` on, if any. */
+static int roman_numerals_next(sqlite3_vtab_cursor* base)
+{
+    numeral_cursor* cursor = (numeral_cursor*)base;
+    cursor->found =
+        cursor->text != NULL &&
+        quorbel_find_numeral(cursor->text, cursor->length, cursor->from, cursor->how, cursor->flags,
+                             &cursor->offset, &cursor->numeral_length, &cursor->value) == 1;
+    if (cursor->found) {
+        cursor->start =
+            cursor->characters + characters_in(cursor->text + cursor->from, cursor->offset - cursor->from);
+        cursor->characters =
+            cursor->start + characters_in(cursor->text + cursor->offset, cursor->numeral_length);
+        cursor->from = cursor->offset + cursor->numeral_length;
+        ++cursor->row;
+    }
+    return SQLITE_OK;
+}
+
+static int roman_numerals_filter(sqlite3_vtab_cursor* base, int given, const char* unused, int argc,
+                                 sqlite3_value** argv)
+{
+    (void)unused;
+    (void)given;
+    static const char* const readings[] = {"lenient", "standard", "vinculum", "spreadsheet"};
+    numeral_cursor* cursor = (numeral_cursor*)base;
+    sqlite3_free(cursor->text);
+    memset((char*)cursor + sizeof cursor->base, 0, sizeof *cursor - sizeof cursor->base);
+    cursor->how = QUORBEL_READ_STANDARD;
+    if (any_null(argc, argv)) {
+        return SQLITE_OK; /* no rows, as a NULL argument gives NULL elsewhere */
+    }
+    if (argc > 1) {
+        cursor->how = word_index(sqlite3_value_text(argv[1]), readings, 4);
+        if (cursor->how < 0) {
+            sqlite3_free(base->pVtab->zErrMsg);
+            base->pVtab->zErrMsg = sqlite3_mprintf(
+                "roman_numerals: the reading is 'lenient', 'standard', 'vinculum' or 'spreadsheet'");
+            return SQLITE_ERROR;
+        }
+    }
+    cursor->flags = (argc > 2 && sqlite3_value_int(argv[2]) ? QUORBEL_FIND_CAPITALS_ONLY : 0) |
+                    (argc > 3 && sqlite3_value_int(argv[3]) ? QUORBEL_FIND_SKIP_SINGLE_LETTERS : 0);
+    const unsigned char* text = sqlite3_value_text(argv[0]);
+    const int length = sqlite3_value_bytes(argv[0]);
+    cursor->text = sqlite3_malloc(length + 1);
+    if (cursor->text == NULL) {
+        return SQLITE_NOMEM;
+    }
+    memcpy(cursor->text, text, (size_t)length + 1);
+    cursor->length = (size_t)length;
+    return roman_numerals_next(base);
+}
+
+static int roman_numerals_eof(sqlite3_vtab_cursor* cursor)
+{
+    return !((numeral_cursor*)cursor)->found;
+}
+
+static int roman_numerals_column(sqlite3_vtab_cursor* base, sqlite3_context* context, int column)
+{
+    const numeral_cursor* cursor = (const numeral_cursor*)base;
+    switch (column) {
+    case COLUMN_START: sqlite3_result_int(context, cursor->start + 1); break;
+    case COLUMN_LENGTH:
+        sqlite3_result_int(context, characters_in(cursor->text + cursor->offset, cursor->numeral_length));
+        break;
+    case COLUMN_NUMERAL:
+        sqlite3_result_text(context, cursor->text + cursor->offset, (int)cursor->numeral_length,
+                            SQLITE_TRANSIENT);
+        break;
+    case COLUMN_VALUE: sqlite3_result_int64(context, cursor->value); break;
+    case COLUMN_TEXT:
+        sqlite3_result_text(context, cursor->text, (int)cursor->length, SQLITE_TRANSIENT);
+        break;
+    default: /* the other arguments are not kept */ sqlite3_result_null(context); break;
+    }
+    return SQLITE_OK;
+}
+
+static int roman_numerals_rowid(sqlite3_vtab_cursor* cursor, sqlite3_int64* row)
+{
+    *row = ((numeral_cursor*)cursor)->row;
+    return SQLITE_OK;
+}
+
+/* Eponymous only: it exists in every database as roman_numerals, and CREATE VIRTUAL TABLE makes none. */
+static sqlite3_module roman_numerals_module = {
+    .xConnect = roman_numerals_connect,
+    .xBestIndex = roman_numerals_best_index,
+    .xDisconnect = roman_numerals_disconnect,
+    .xOpen = roman_numerals_open,
+    .xClose = roman_numerals_close,
+    .xFilter = roman_numerals_filter,
+    .xNext = roman_numerals_next,
+    .xEof = roman_numerals_eof,
+    .xColumn = roman_numerals_column,
+    .xRowid = roman_numerals_rowid,
+};
+
 #ifdef _WIN32
 __declspec(dllexport)
 #else
@@ -179,6 +402,9 @@ __attribute__((visibility("default")))
     }
     if (status == SQLITE_OK) {
         status = sqlite3_create_collation(db, "ROMAN", SQLITE_UTF8, NULL, compare_roman);
+    }
+    if (status == SQLITE_OK) {
+        status = sqlite3_create_module(db, "roman_numerals", &roman_numerals_module, NULL);
     }
     return status;
 }

@@ -6,6 +6,7 @@ import sqlite3
 import subprocess
 import unittest
 
+import quorbel_words
 import spreadsheet_tables
 from quorbel_oracle import standard_numeral
 
@@ -131,6 +132,54 @@ class Functions(unittest.TestCase):
         ordered = [row[0] for row in self.db.execute("SELECT title FROM chapters ORDER BY title COLLATE ROMAN")]
         # The empty text is the lenient numeral 0; II and ii tie at 2 and go in byte order.
         self.assertEqual(ordered, ["", "II", "ii", "IIII", "IV", "IX", "X", "M", "appendix", "preface"])
+
+
+class Finding(unittest.TestCase):
+    """roman_numerals, against the oracle of the word rule: positions from 1 in characters."""
+
+    def setUp(self):
+        self.db = connect()
+
+    def tearDown(self):
+        self.db.close()
+
+    def test_the_readme_example_in_the_shell(self):
+        self.assertEqual(shell("SELECT * FROM roman_numerals('Louis XIV');"), ("7|3|XIV|14", ""))
+
+    def test_finding_against_the_word_oracle(self):
+        texts = [data.decode() for data in quorbel_words.cases() if _is_utf8(data)]
+        options = [("standard", False, False), ("lenient", False, False), ("vinculum", False, False),
+                   ("standard", True, False), ("lenient", False, True)]
+        for reading, capitals_only, skip in options:
+            with self.subTest(reading=reading, capitals_only=capitals_only, skip=skip):
+                for text in texts:
+                    found = self.db.execute("SELECT start, length, value FROM roman_numerals(?, ?, ?, ?)",
+                                            (text, reading, capitals_only, skip)).fetchall()
+                    expected = [(start + 1, end - start, value) for start, end, value in
+                                quorbel_words.numerals(text, reading, capitals_only, skip)]
+                    self.assertEqual(found, expected, text)
+
+    def test_over_a_table_in_a_join(self):
+        rows = self.db.execute("""
+            WITH lines(n, line) AS (VALUES (1, 'Chapter IX: Louis XIV'), (2, 'none'), (3, 'MMXXIV'))
+            SELECT n, numeral, value FROM lines JOIN roman_numerals(line) ORDER BY n, start""").fetchall()
+        self.assertEqual(rows, [(1, "IX", 9), (1, "XIV", 14), (3, "MMXXIV", 2024)])
+
+    def test_no_rows_for_a_null_and_errors_for_unknown_words_or_no_text(self):
+        self.assertEqual(self.db.execute("SELECT count(*) FROM roman_numerals(NULL)").fetchone(), (0,))
+        self.assertEqual(self.db.execute("SELECT count(*) FROM roman_numerals('XIV', NULL)").fetchone(), (0,))
+        with self.assertRaisesRegex(sqlite3.OperationalError, "the reading is 'lenient'"):
+            self.db.execute("SELECT * FROM roman_numerals('XIV', 'strict')").fetchall()
+        with self.assertRaises(sqlite3.OperationalError):
+            self.db.execute("SELECT * FROM roman_numerals").fetchall()
+
+
+def _is_utf8(data):
+    try:
+        data.decode()
+        return True
+    except UnicodeDecodeError:
+        return False
 
 
 if __name__ == "__main__":
