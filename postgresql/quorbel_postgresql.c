@@ -15,6 +15,9 @@
 #include "fmgr.h"
 #include "funcapi.h"
 #include "libpq/pqformat.h"
+#include "miscadmin.h"
+#include "nodes/execnodes.h"
+#include "utils/tuplestore.h"
 #include "mb/pg_wchar.h"
 #include "utils/builtins.h"
 
@@ -272,18 +275,6 @@ quorbel_roman_valid_sql(PG_FUNCTION_ARGS)
 										NULL, NULL) == QUORBEL_OK);
 }
 
-/* What roman_numerals keeps from one row to the next. */
-typedef struct numeral_search
-{
-	const char *bytes;
-	size_t		length;
-	size_t		from;			/* the byte where the search goes on */
-	int			characters;		/* the characters before `from` */
-	int			how;
-	int			flags;
-	int			encoding;		/* of `bytes` */
-} numeral_search;
-
 /* The characters in the `length` bytes at `bytes`, in `encoding`. */
 static int
 characters_in(const char *bytes, size_t length, int encoding)
@@ -307,71 +298,83 @@ characters_in(const char *bytes, size_t length, int encoding)
  * returns setof (start integer, length integer, numeral text, value bigint): the numerals that the
  * text holds, by the library's word rule, their start (from 1) and length in characters. The library's
  * word rule is Unicode's, over UTF-8: a text of another encoding is searched in UTF-8, which has the
- * same characters. */
+ * same characters.
+ *
+ * The rows go into a tuplestore in one call (materialize mode), and the row type is worked out once
+ * for the query and kept with the call: over a table of short paragraphs, finding the row type again
+ * for each paragraph would cost more than finding its numerals. */
 PG_FUNCTION_INFO_V1(quorbel_roman_numerals_sql);
 Datum
 quorbel_roman_numerals_sql(PG_FUNCTION_ARGS)
 {
-	FuncCallContext *call;
-	numeral_search *search;
+	ReturnSetInfo *result = (ReturnSetInfo *) fcinfo->resultinfo;
+	const text *string = PG_GETARG_TEXT_PP(0);
+	const int	how = reading_code(word_index(PG_GETARG_TEXT_PP(1), &readings));
+	const int	flags = (PG_GETARG_BOOL(2) ? QUORBEL_FIND_CAPITALS_ONLY : 0) |
+		(PG_GETARG_BOOL(3) ? QUORBEL_FIND_SKIP_SINGLE_LETTERS : 0);
+	const char *bytes = VARDATA_ANY(string);
+	size_t		length = VARSIZE_ANY_EXHDR(string);
+	int			encoding = GetDatabaseEncoding();
+	TupleDesc	row = (TupleDesc) fcinfo->flinfo->fn_extra;
+	MemoryContext caller;
+	Tuplestorestate *rows;
+	size_t		from = 0;
+	int			characters = 0; /* before `from` */
 	size_t		offset = 0;
 	size_t		numeral_length = 0;
 	int64_t		value = 0;
 
-	if (SRF_IS_FIRSTCALL())
+	if (result == NULL || !IsA(result, ReturnSetInfo) || (result->allowedModes & SFRM_Materialize) == 0)
+		ereport(ERROR, (errcode(ERRCODE_FEATURE_NOT_SUPPORTED),
+						errmsg("roman_numerals is called where a set cannot be taken")));
+	if (row == NULL)
 	{
-		MemoryContext caller;
-		TupleDesc	row;
-		const text *string;
-		const char *bytes;
-		const int	reading = word_index(PG_GETARG_TEXT_PP(1), &readings);
+		TupleDesc	described;
 
-		call = SRF_FIRSTCALL_INIT();
-		caller = MemoryContextSwitchTo(call->multi_call_memory_ctx);
-		if (get_call_result_type(fcinfo, NULL, &row) != TYPEFUNC_COMPOSITE)
+		if (get_call_result_type(fcinfo, NULL, &described) != TYPEFUNC_COMPOSITE)
 			elog(ERROR, "roman_numerals must return a row type");
-		call->tuple_desc = BlessTupleDesc(row);
-		search = palloc(sizeof *search);
-		string = PG_GETARG_TEXT_PP(0);
-		search->length = VARSIZE_ANY_EXHDR(string);
-		search->encoding = GetDatabaseEncoding();
-		bytes = VARDATA_ANY(string);
-		if (search->encoding != PG_UTF8 && search->encoding != PG_SQL_ASCII)
-		{
-			bytes = pg_server_to_any(bytes, (int) search->length, PG_UTF8);
-			if (bytes != VARDATA_ANY(string))
-				search->length = strlen(bytes);
-			search->encoding = PG_UTF8;
-		}
-		search->bytes = bytes;
-		search->from = 0;
-		search->characters = 0;
-		search->how = reading_code(reading);
-		search->flags = (PG_GETARG_BOOL(2) ? QUORBEL_FIND_CAPITALS_ONLY : 0) |
-			(PG_GETARG_BOOL(3) ? QUORBEL_FIND_SKIP_SINGLE_LETTERS : 0);
-		call->user_fctx = search;
+		caller = MemoryContextSwitchTo(fcinfo->flinfo->fn_mcxt);
+		row = CreateTupleDescCopy(described);
 		MemoryContextSwitchTo(caller);
+		fcinfo->flinfo->fn_extra = row;
 	}
-	call = SRF_PERCALL_SETUP();
-	search = (numeral_search *) call->user_fctx;
-	if (quorbel_find_numeral(search->bytes, search->length, search->from, search->how, search->flags, &offset,
-							 &numeral_length, &value) == 1)
+	if (encoding != PG_UTF8 && encoding != PG_SQL_ASCII)
+	{
+		const char *converted = pg_server_to_any(bytes, (int) length, PG_UTF8);
+
+		if (converted != bytes)
+			length = strlen(converted);
+		bytes = converted;
+		encoding = PG_UTF8;
+	}
+
+	caller = MemoryContextSwitchTo(result->econtext->ecxt_per_query_memory);
+	rows = tuplestore_begin_heap((result->allowedModes & SFRM_Materialize_Random) != 0, false, work_mem);
+	MemoryContextSwitchTo(caller);
+	while (quorbel_find_numeral(bytes, length, from, how, flags, &offset, &numeral_length, &value) == 1)
 	{
 		Datum		values[4];
 		bool		nulls[4] = {false, false, false, false};
-		const int	characters = characters_in(search->bytes + offset, numeral_length, search->encoding);
+		const int	numeral_characters = characters_in(bytes + offset, numeral_length, encoding);
+		text	   *numeral = cstring_to_text_with_len(bytes + offset, (int) numeral_length);
 
-		search->characters += characters_in(search->bytes + search->from, offset - search->from,
-											search->encoding);
-		values[0] = Int32GetDatum(search->characters + 1);
-		values[1] = Int32GetDatum(characters);
-		values[2] = PointerGetDatum(cstring_to_text_with_len(search->bytes + offset, (int) numeral_length));
+		characters += characters_in(bytes + from, offset - from, encoding);
+		values[0] = Int32GetDatum(characters + 1);
+		values[1] = Int32GetDatum(numeral_characters);
+		values[2] = PointerGetDatum(numeral);
 		values[3] = Int64GetDatum(value);
-		search->characters += characters;
-		search->from = offset + numeral_length;
-		SRF_RETURN_NEXT(call, HeapTupleGetDatum(heap_form_tuple(call->tuple_desc, values, nulls)));
+		tuplestore_putvalues(rows, row, values, nulls);
+		pfree(numeral);
+		characters += numeral_characters;
+		from = offset + numeral_length;
 	}
-	SRF_RETURN_DONE(call);
+	result->returnMode = SFRM_Materialize;
+	result->setResult = rows;
+	/* a copy, which the executor frees once it has checked it */
+	caller = MemoryContextSwitchTo(result->econtext->ecxt_per_query_memory);
+	result->setDesc = CreateTupleDescCopy(row);
+	MemoryContextSwitchTo(caller);
+	return (Datum) 0;
 }
 
 /* The type roman's input: a standard or vinculum numeral in either case, blanks around it allowed as
