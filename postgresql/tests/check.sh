@@ -28,6 +28,7 @@ PGPORT=$("$python" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 
 export PGPORT
 if [ $# -gt 0 ]; then
   pg_virtualenv -t -v "$version" -o "extension_destdir=$files" "$@"
+  exit
 fi
 pg_virtualenv -t -v "$version" -o "extension_destdir=$files" sh -c '
   "$1" -C "$2" -f "$3/Makefile" VPATH="$3" PG_CONFIG="$4" installcheck || {
