@@ -65,7 +65,7 @@ class Sweeps(unittest.TestCase):
     def test_finding_against_the_word_oracle(self):
         # The oracle's cases that PostgreSQL can hold (well-formed UTF-8, no zero byte), and generated
         # prose; positions are characters from 1, as the oracle's code points from 0.
-        texts = [data.decode() for data in quorbel_words.cases() if b"\0" not in data and _is_utf8(data)]
+        texts = [data.decode() for data in quorbel_words.cases() if b"\0" not in data and quorbel_words.is_utf8(data)]
         generator = random.Random(2024)
         pieces = ["Louis XIV", " ", ", ", "Chapter ix.", "«MMXXIV»", "é", "中", "😀", "civil", "I", "mix", "—"]
         texts += ["".join(generator.choice(pieces) for _ in range(200)) for _ in range(50)]
@@ -104,14 +104,6 @@ class Sweeps(unittest.TestCase):
         query = "SELECT sum(roman_value(to_roman(n))) FROM volumes"
         self.assertRegex(self.sql(f"{settings} EXPLAIN (ANALYZE, COSTS OFF) {query};"), r"Workers Launched: [1-9]")
         self.assertEqual(self.sql(f"{settings} {query};"), "7998000")
-
-
-def _is_utf8(data):
-    try:
-        data.decode()
-        return True
-    except UnicodeDecodeError:
-        return False
 
 
 if __name__ == "__main__":

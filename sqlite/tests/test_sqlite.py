@@ -147,7 +147,7 @@ class Finding(unittest.TestCase):
         self.assertEqual(shell("SELECT * FROM roman_numerals('Louis XIV');"), ("7|3|XIV|14", ""))
 
     def test_finding_against_the_word_oracle(self):
-        texts = [data.decode() for data in quorbel_words.cases() if _is_utf8(data)]
+        texts = [data.decode() for data in quorbel_words.cases() if quorbel_words.is_utf8(data)]
         options = [("standard", False, False), ("lenient", False, False), ("vinculum", False, False),
                    ("standard", True, False), ("lenient", False, True)]
         for reading, capitals_only, skip in options:
@@ -172,14 +172,6 @@ class Finding(unittest.TestCase):
             self.db.execute("SELECT * FROM roman_numerals('XIV', 'strict')").fetchall()
         with self.assertRaises(sqlite3.OperationalError):
             self.db.execute("SELECT * FROM roman_numerals").fetchall()
-
-
-def _is_utf8(data):
-    try:
-        data.decode()
-        return True
-    except UnicodeDecodeError:
-        return False
 
 
 if __name__ == "__main__":

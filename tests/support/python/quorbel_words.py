@@ -102,6 +102,15 @@ NEIGHBOURS = [
 NUMERALS = ["XIV", "mcmxciv", "I", "IIII", "MMMCMXCIX", "I\u0305V\u0305", "M\u0305CMXCIV", "Xiv"]
 
 
+def is_utf8(data):
+    """Whether `data` is well-formed UTF-8, as a database's text must be."""
+    try:
+        data.decode()
+        return True
+    except UnicodeDecodeError:
+        return False
+
+
 def as_text(data):
     return data.decode("utf-8", "surrogateescape")
 
