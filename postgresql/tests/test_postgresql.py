@@ -65,7 +65,8 @@ class Sweeps(unittest.TestCase):
     def test_finding_against_the_word_oracle(self):
         # The oracle's cases that PostgreSQL can hold (well-formed UTF-8, no zero byte), and generated
         # prose; positions are characters from 1, as the oracle's code points from 0.
-        texts = [data.decode() for data in quorbel_words.cases() if b"\0" not in data and quorbel_words.is_utf8(data)]
+        texts = [data.decode() for data in quorbel_words.cases()
+                 if b"\0" not in data and quorbel_words.is_utf8(data)]
         generator = random.Random(2024)
         pieces = ["Louis XIV", " ", ", ", "Chapter ix.", "«MMXXIV»", "é", "中", "😀", "civil", "I", "mix", "—"]
         texts += ["".join(generator.choice(pieces) for _ in range(200)) for _ in range(50)]
