@@ -37,6 +37,9 @@ class Shell(unittest.TestCase):
         self.assertEqual(shell("SELECT to_roman(1994), roman_value('mcmxciv'), roman_valid('IIII');"),
                          ("MCMXCIV|1994|0", ""))
 
+    def test_the_shell_finds_numerals_as_the_readme_shows(self):
+        self.assertEqual(shell("SELECT * FROM roman_numerals('Louis XIV');"), ("7|3|XIV|14", ""))
+
     def test_the_shell_reports_errors(self):
         _, err = shell("SELECT to_roman('x');")
         self.assertIn("to_roman: an integer is expected", err)
@@ -134,17 +137,14 @@ class Functions(unittest.TestCase):
         self.assertEqual(ordered, ["", "II", "ii", "IIII", "IV", "IX", "X", "M", "appendix", "preface"])
 
 
+@unittest.skipUnless(hasattr(sqlite3.Connection, "enable_load_extension"),
+                     "this Python's sqlite3 cannot load extensions")
 class Finding(unittest.TestCase):
     """roman_numerals, against the oracle of the word rule: positions from 1 in characters."""
 
     def setUp(self):
         self.db = connect()
-
-    def tearDown(self):
-        self.db.close()
-
-    def test_the_readme_example_in_the_shell(self):
-        self.assertEqual(shell("SELECT * FROM roman_numerals('Louis XIV');"), ("7|3|XIV|14", ""))
+        self.addCleanup(self.db.close)
 
     def test_finding_against_the_word_oracle(self):
         texts = [data.decode() for data in quorbel_words.cases() if quorbel_words.is_utf8(data)]
