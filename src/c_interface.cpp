@@ -113,6 +113,35 @@ int quorbel_find_numeral(const char* text, size_t length, size_t from, int how, 
     return !known ? -1 : found ? 1 : 0;
 }
 
+ptrdiff_t quorbel_find_numerals(const char* text, size_t length, size_t from, int how, int flags,
+                                quorbel_found_numeral* found, size_t capacity)
+{
+    quorbel::find_options options;
+    if (!reading_of(how, options.how) ||
+        (flags & ~(QUORBEL_FIND_CAPITALS_ONLY | QUORBEL_FIND_SKIP_SINGLE_LETTERS)) != 0) {
+        return -1;
+    }
+    options.capitals_only = (flags & QUORBEL_FIND_CAPITALS_ONLY) != 0;
+    options.skip_single_letters = (flags & QUORBEL_FIND_SKIP_SINGLE_LETTERS) != 0;
+    // By batches of the C++ type, copied field by field into the C one.
+    constexpr std::size_t batch = 64;
+    quorbel::found_numeral numerals[batch];
+    std::size_t stored = 0;
+    while (stored < capacity) {
+        const std::size_t wanted = std::min(batch, capacity - stored);
+        const std::size_t count =
+            quorbel::detail::find_numerals(text, length, from, options, numerals, wanted);
+        for (std::size_t n = 0; n < count; ++n, ++stored) {
+            found[stored] = {numerals[n].offset, numerals[n].length, numerals[n].value};
+        }
+        if (count < wanted) {
+            break; // the text holds no more
+        }
+        from = numerals[count - 1].offset + numerals[count - 1].length;
+    }
+    return static_cast<ptrdiff_t>(stored);
+}
+
 quorbel_errc quorbel_to_roman(int64_t value, int flags, char* buffer, size_t size, size_t* length)
 {
     quorbel::notation how{};

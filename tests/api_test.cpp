@@ -253,6 +253,29 @@ TEST_P(FindAlong, AgreesWithAPlainLoopOverWordsOfProse)
                                            nullptr, nullptr),
                       0);
             EXPECT_EQ(offset, prose.size());
+            // And all at once, whatever the room given: a batch that fills up goes on where it ended.
+            for (const std::size_t room :
+                 {std::size_t{1}, std::size_t{63}, std::size_t{65}, expected.size() + 1}) {
+                std::vector<quorbel_found_numeral> all;
+                std::size_t start = 0;
+                for (;;) {
+                    std::vector<quorbel_found_numeral> batch(room);
+                    const std::ptrdiff_t count = quorbel_find_numerals(prose.data(), prose.size(), start,
+                                                                       int(how), flags, batch.data(), room);
+                    ASSERT_GE(count, 0);
+                    all.insert(all.end(), batch.begin(), batch.begin() + count);
+                    if (std::size_t(count) < room) {
+                        break;
+                    }
+                    start = all.back().offset + all.back().length;
+                }
+                ASSERT_EQ(all.size(), expected.size()) << "room " << room;
+                for (std::size_t n = 0; n < all.size(); ++n) {
+                    ASSERT_EQ(all[n].offset, expected[n].offset) << n;
+                    ASSERT_EQ(all[n].length, expected[n].length) << n;
+                    ASSERT_EQ(all[n].value, expected[n].value) << n;
+                }
+            }
         }
     }
     // Unknown arguments are told apart from "no numeral here".
@@ -262,6 +285,11 @@ TEST_P(FindAlong, AgreesWithAPlainLoopOverWordsOfProse)
     EXPECT_EQ(quorbel_find_numeral("XIV", 3, 0, 1, 8, &offset, &length, &value), -1) << "an unknown flag";
     EXPECT_EQ(offset + length + std::size_t(value), 3U) << "stored as for no numeral";
     EXPECT_EQ(quorbel_find_numeral("XIV", 3, 0, 9, 0, nullptr, nullptr, nullptr), -1) << "an unknown reading";
+    quorbel_found_numeral untouched{7, 7, 7};
+    EXPECT_EQ(quorbel_find_numerals("XIV", 3, 0, 1, 8, &untouched, 1), -1) << "an unknown flag";
+    EXPECT_EQ(quorbel_find_numerals("XIV", 3, 0, 9, 0, &untouched, 1), -1) << "an unknown reading";
+    EXPECT_EQ(untouched.offset + untouched.length + std::size_t(untouched.value), 21U) << "nothing stored";
+    EXPECT_EQ(quorbel_find_numerals("XIV", 3, 0, 1, 0, nullptr, 0), 0) << "no room";
     EXPECT_EQ(quorbel_find_numeral("XIV", 3, 0, -1, 0, nullptr, nullptr, nullptr), -1)
         << "an unknown reading";
 }

@@ -96,9 +96,24 @@ static void test_messages_and_old_entry_point(void)
     CHECK(quorbel_numeral_value("MM3", &total) == -1 && total == 1994);
 }
 
+static void test_find(void)
+{
+    const char text[] = "Louis XIV and Henry viii, in MMXXIV";
+    quorbel_found_numeral found[4];
+    CHECK(quorbel_find_numerals(text, sizeof text - 1, 0, QUORBEL_READ_STANDARD, 0, found, 4) == 3);
+    CHECK(found[0].offset == 6 && found[0].length == 3 && found[0].value == 14);
+    CHECK(found[1].offset == 20 && found[1].length == 4 && found[1].value == 8);
+    CHECK(found[2].offset == 29 && found[2].length == 6 && found[2].value == 2024);
+    CHECK(quorbel_find_numerals(text, sizeof text - 1, 7, QUORBEL_READ_STANDARD, QUORBEL_FIND_CAPITALS_ONLY,
+                                found, 4) == 1 &&
+          found[0].value == 2024);
+    CHECK(quorbel_find_numerals(text, sizeof text - 1, 0, 9, 0, found, 4) == -1);
+}
+
 int main(void)
 {
     test_read();
+    test_find();
     test_write();
     test_messages_and_old_entry_point();
     if (failures != 0) {

@@ -25,9 +25,9 @@
 #include <stdint.h>
 
 #define QUORBEL_VERSION_MAJOR 1
-#define QUORBEL_VERSION_MINOR 4
+#define QUORBEL_VERSION_MINOR 5
 #define QUORBEL_VERSION_PATCH 0
-#define QUORBEL_VERSION_STRING "1.4.0"
+#define QUORBEL_VERSION_STRING "1.5.0"
 
 // Marks what a shared libquorbel exports; everything else in it is hidden. On Windows that is
 // dllexport while the DLL is built (QUORBEL_BUILDING_DLL) and dllimport in its users, unless they link
@@ -118,6 +118,21 @@ QUORBEL_API quorbel_errc quorbel_to_roman(int64_t value, int flags, char* buffer
 // Changed in 1.4: an unknown `how` or flag gave 0.
 QUORBEL_API int quorbel_find_numeral(const char* text, size_t length, size_t from, int how, int flags,
                                      size_t* offset, size_t* numeral_length, int64_t* value);
+
+// A numeral that quorbel_find_numerals found: its offset and length in bytes, and its value.
+typedef struct quorbel_found_numeral {
+    size_t offset;
+    size_t length;
+    int64_t value;
+} quorbel_found_numeral;
+
+// The numerals that quorbel_find_numeral finds one after another from `from` on, each search going on
+// where the last numeral ends, stored into `found`: as many as there are, up to `capacity`. Returns how
+// many it stored, or -1 (and stores nothing) when `how` or `flags` are unknown. To go on past a full
+// `found`, call again from the end of the last one. One call finds a block of text at a time, so a
+// text with many numerals is read at the engine's speed. New in 1.5.
+QUORBEL_API ptrdiff_t quorbel_find_numerals(const char* text, size_t length, size_t from, int how, int flags,
+                                            quorbel_found_numeral* found, size_t capacity);
 
 // One short English sentence for `code`.
 QUORBEL_API const char* quorbel_error_message(quorbel_errc code);
