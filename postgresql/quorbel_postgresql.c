@@ -294,6 +294,12 @@ characters_in(const char *bytes, size_t length, int encoding)
 	return characters;
 }
 
+/* How many numerals roman_numerals asks the library for at a time. */
+#define NUMERALS_A_CALL 64
+
+/* A numeral up to this long is made into a text on the stack, the rest in memory of their own. */
+#define SHORT_NUMERAL_BYTES 256
+
 /* roman_numerals(string text, reading text, capitals_only boolean, skip_single_letters boolean)
  * returns setof (start integer, length integer, numeral text, value bigint): the numerals that the
  * text holds, by the library's word rule, their start (from 1) and length in characters. The library's
@@ -320,9 +326,6 @@ quorbel_roman_numerals_sql(PG_FUNCTION_ARGS)
 	Tuplestorestate *rows;
 	size_t		from = 0;
 	int			characters = 0; /* before `from` */
-	size_t		offset = 0;
-	size_t		numeral_length = 0;
-	int64_t		value = 0;
 
 	if (result == NULL || !IsA(result, ReturnSetInfo) || (result->allowedModes & SFRM_Materialize) == 0)
 		ereport(ERROR, (errcode(ERRCODE_FEATURE_NOT_SUPPORTED),
@@ -351,22 +354,44 @@ quorbel_roman_numerals_sql(PG_FUNCTION_ARGS)
 	caller = MemoryContextSwitchTo(result->econtext->ecxt_per_query_memory);
 	rows = tuplestore_begin_heap((result->allowedModes & SFRM_Materialize_Random) != 0, false, work_mem);
 	MemoryContextSwitchTo(caller);
-	while (quorbel_find_numeral(bytes, length, from, how, flags, &offset, &numeral_length, &value) == 1)
+	for (;;)
 	{
-		Datum		values[4];
-		bool		nulls[4] = {false, false, false, false};
-		const int	numeral_characters = characters_in(bytes + offset, numeral_length, encoding);
-		text	   *numeral = cstring_to_text_with_len(bytes + offset, (int) numeral_length);
+		/* a batch of numerals at a time, in one call into the library */
+		quorbel_found_numeral found[NUMERALS_A_CALL];
+		union
+		{
+			int32		aligned;	/* as a varlena's header must be */
+			char		bytes[VARHDRSZ + SHORT_NUMERAL_BYTES];
+		}			short_numeral;
+		const ptrdiff_t count = quorbel_find_numerals(bytes, length, from, how, flags, found, NUMERALS_A_CALL);
+		ptrdiff_t	n;
 
-		characters += characters_in(bytes + from, offset - from, encoding);
-		values[0] = Int32GetDatum(characters + 1);
-		values[1] = Int32GetDatum(numeral_characters);
-		values[2] = PointerGetDatum(numeral);
-		values[3] = Int64GetDatum(value);
-		tuplestore_putvalues(rows, row, values, nulls);
-		pfree(numeral);
-		characters += numeral_characters;
-		from = offset + numeral_length;
+		for (n = 0; n < count; ++n)
+		{
+			Datum		values[4];
+			bool		nulls[4] = {false, false, false, false};
+			const char *numeral_bytes = bytes + found[n].offset;
+			/* only the vinculum reading's numerals hold a character of more than one byte */
+			const int	numeral_characters = how == QUORBEL_READ_VINCULUM
+				? characters_in(numeral_bytes, found[n].length, encoding) : (int) found[n].length;
+			text	   *numeral = found[n].length <= SHORT_NUMERAL_BYTES
+				? (text *) &short_numeral : palloc(VARHDRSZ + found[n].length);
+
+			characters += characters_in(bytes + from, found[n].offset - from, encoding);
+			values[0] = Int32GetDatum(characters + 1);
+			values[1] = Int32GetDatum(numeral_characters);
+			SET_VARSIZE(numeral, VARHDRSZ + found[n].length);
+			memcpy(VARDATA(numeral), numeral_bytes, found[n].length);
+			values[2] = PointerGetDatum(numeral);
+			values[3] = Int64GetDatum(found[n].value);
+			tuplestore_putvalues(rows, row, values, nulls); /* which copies the row */
+			if (numeral != (text *) &short_numeral)
+				pfree(numeral);
+			characters += numeral_characters;
+			from = found[n].offset + found[n].length;
+		}
+		if (count < NUMERALS_A_CALL)
+			break;
 	}
 	result->returnMode = SFRM_Materialize;
 	result->setResult = rows;
