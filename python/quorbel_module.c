@@ -1,6 +1,7 @@
 /* SPDX-License-Identifier: MIT */
-/* The Python module quorbel._quorbel: to_roman, from_roman and find_numerals over the C interface.
- * Positions are counted in code points for a str and in bytes for bytes.
+/* The Python module quorbel._quorbel: to_roman, from_roman and find_numerals over the C interface,
+ * and the loops of to_roman_many and from_roman_many, which the package wraps. Positions are counted
+ * in code points for a str and in bytes for bytes.
  *
  * The same source builds against the full C API (CMake, Debian) and against the stable ABI
  * (pip: Py_LIMITED_API 3.10, one abi3 wheel for every later Python): it uses only what both offer,
@@ -9,6 +10,7 @@
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
 
+#include <math.h>
 #include <string.h>
 
 #include <quorbel/quorbel.h>
@@ -101,12 +103,54 @@ static int reading_named(PyObject* name)
     return -1;
 }
 
-/* The bytes of a str (as UTF-8) or of bytes; `*is_str` says which. NULL with TypeError raised else. */
-static const char* bytes_of(PyObject* text, Py_ssize_t* length, int* is_str)
+/* The UTF-8 of a str that holds lone surrogates, which UTF-8 cannot encode: each surrogate is written
+ * as U+FFFD, a symbol of the same three bytes, so that a surrogate is a character that no numeral
+ * holds and that ends a word, and positions count as they do in the str. A new bytes object. */
+static PyObject* utf8_with_surrogates_replaced(PyObject* text)
 {
+    PyObject* passed = PyUnicode_AsEncodedString(text, "utf-8", "surrogatepass");
+    if (passed == NULL) {
+        return NULL;
+    }
+    char* bytes = NULL;
+    Py_ssize_t length = 0;
+    PyObject* replaced = NULL;
+    if (PyBytes_AsStringAndSize(passed, &bytes, &length) == 0 &&
+        (replaced = PyBytes_FromStringAndSize(bytes, length)) != NULL) {
+        unsigned char* out = (unsigned char*)PyBytes_AsString(replaced);
+        for (Py_ssize_t at = 0; at + 2 < length; ++at) {
+            /* surrogatepass writes U+D800 to U+DFFF as ED A0 80 to ED BF BF */
+            if (out[at] == 0xED && out[at + 1] >= 0xA0) {
+                out[at] = 0xEF;
+                out[at + 1] = 0xBF;
+                out[at + 2] = 0xBD;
+                at += 2;
+            }
+        }
+    }
+    Py_DECREF(passed);
+    return replaced;
+}
+
+/* The bytes of a str (as UTF-8) or of bytes; `*is_str` says which. NULL with TypeError raised else.
+ * `*owner` is set to an object that holds the bytes and must be released (Py_XDECREF) after them, or
+ * to NULL where the text itself holds them. */
+static const char* bytes_of(PyObject* text, Py_ssize_t* length, int* is_str, PyObject** owner)
+{
+    *owner = NULL;
     *is_str = PyUnicode_Check(text);
     if (*is_str) {
-        return PyUnicode_AsUTF8AndSize(text, length);
+        const char* utf8 = PyUnicode_AsUTF8AndSize(text, length);
+        if (utf8 != NULL || !PyErr_ExceptionMatches(PyExc_UnicodeEncodeError)) {
+            return utf8;
+        }
+        PyErr_Clear();
+        *owner = utf8_with_surrogates_replaced(text);
+        char* replaced = NULL;
+        if (*owner == NULL || PyBytes_AsStringAndSize(*owner, &replaced, length) != 0) {
+            return NULL;
+        }
+        return replaced;
     }
     char* bytes = NULL;
     if (PyBytes_Check(text) && PyBytes_AsStringAndSize(text, &bytes, length) == 0) {
@@ -179,24 +223,34 @@ static PyObject* to_roman(PyObject* module, PyObject* const* args, Py_ssize_t na
     return PyUnicode_DecodeUTF8(numeral, (Py_ssize_t)length, "strict");
 }
 
-/* Raises InvalidNumeralError with the library's message, its code and where. */
-static void raise_invalid(PyObject* module, quorbel_errc code, Py_ssize_t position)
+/* Raises InvalidNumeralError with the library's message, its code and where; for an item of many,
+ * with its `index` too (-1 for a single text). */
+static void raise_invalid(PyObject* module, quorbel_errc code, Py_ssize_t position, Py_ssize_t index)
 {
     PyObject* type = state_of(module)->invalid_numeral_error;
-    PyObject* error = PyObject_CallFunction(type, "s", quorbel_error_message(code));
+    PyObject* error =
+        index < 0 ? PyObject_CallFunction(type, "s", quorbel_error_message(code))
+                  : PyObject_CallFunction(
+                        type, "N", PyUnicode_FromFormat("item %zd: %s", index, quorbel_error_message(code)));
     if (error == NULL) {
         return;
     }
     const char* code_name = code == QUORBEL_INVALID_CHARACTER ? "invalid_character" : "not_standard";
     PyObject* code_object = PyUnicode_FromString(code_name);
     PyObject* position_object = PyLong_FromSsize_t(position);
-    if (code_object != NULL && position_object != NULL &&
+    PyObject* index_object = index < 0 ? Py_None : PyLong_FromSsize_t(index);
+    if (index < 0) {
+        Py_INCREF(Py_None);
+    }
+    if (code_object != NULL && position_object != NULL && index_object != NULL &&
         PyObject_SetAttrString(error, "code", code_object) == 0 &&
-        PyObject_SetAttrString(error, "position", position_object) == 0) {
+        PyObject_SetAttrString(error, "position", position_object) == 0 &&
+        PyObject_SetAttrString(error, "index", index_object) == 0) {
         PyErr_SetObject(type, error);
     }
     Py_XDECREF(code_object);
     Py_XDECREF(position_object);
+    Py_XDECREF(index_object);
     Py_DECREF(error);
 }
 
@@ -210,19 +264,41 @@ static PyObject* from_roman(PyObject* module, PyObject* const* args, Py_ssize_t 
     const int how = reading_named(values[1]);
     Py_ssize_t length = 0;
     int is_str = 0;
-    const char* text = how < 0 ? NULL : bytes_of(values[0], &length, &is_str);
+    PyObject* owner = NULL;
+    const char* text = how < 0 ? NULL : bytes_of(values[0], &length, &is_str, &owner);
     if (text == NULL) {
         return NULL;
     }
     int64_t value = 0;
     size_t position = 0;
     const quorbel_errc code = quorbel_read_numeral(text, (size_t)length, how, &value, &position);
+    PyObject* result = NULL;
     if (code != QUORBEL_OK) {
-        raise_invalid(module, code, is_str ? code_points(text, position) : (Py_ssize_t)position);
-        return NULL;
+        raise_invalid(module, code, is_str ? code_points(text, position) : (Py_ssize_t)position, -1);
+    } else {
+        result = PyLong_FromLongLong(value);
     }
-    return PyLong_FromLongLong(value);
+    Py_XDECREF(owner);
+    return result;
 }
+
+/* A tuple of three integers, as find_numerals gives each numeral. */
+static PyObject* triple(Py_ssize_t start, Py_ssize_t end, int64_t value)
+{
+    PyObject* items[3] = {PyLong_FromSsize_t(start), PyLong_FromSsize_t(end), PyLong_FromLongLong(value)};
+    PyObject* tuple = items[0] && items[1] && items[2] ? PyTuple_New(3) : NULL;
+    for (Py_ssize_t n = 0; n < 3; ++n) {
+        if (tuple != NULL) {
+            PyTuple_SetItem(tuple, n, items[n]); /* which takes the reference */
+        } else {
+            Py_XDECREF(items[n]);
+        }
+    }
+    return tuple;
+}
+
+/* How many numerals find_numerals asks the library for at a time. */
+#define NUMERALS_A_CALL 64
 
 static PyObject* find_numerals(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
 {
@@ -237,57 +313,471 @@ static PyObject* find_numerals(PyObject* module, PyObject* const* args, Py_ssize
     const int skip_single_letters = capitals_only < 0 ? -1 : flag(values[3]);
     Py_ssize_t length = 0;
     int is_str = 0;
-    const char* text = skip_single_letters < 0 ? NULL : bytes_of(values[0], &length, &is_str);
+    PyObject* owner = NULL;
+    const char* text = skip_single_letters < 0 ? NULL : bytes_of(values[0], &length, &is_str, &owner);
     if (text == NULL) {
         return NULL;
     }
     const int flags = (capitals_only ? QUORBEL_FIND_CAPITALS_ONLY : 0) |
                       (skip_single_letters ? QUORBEL_FIND_SKIP_SINGLE_LETTERS : 0);
+    /* Code points are bytes in bytes and in an ASCII str; elsewhere they are counted in one pass, on
+     * from the end of the last numeral. */
+    const int counting = is_str && PyUnicode_GetLength(values[0]) != length;
+    size_t counted_bytes = 0;
+    Py_ssize_t counted_points = 0;
     PyObject* found = PyList_New(0);
     size_t from = 0;
-    size_t counted_bytes = 0; /* positions in code points, counted as the search goes on */
-    Py_ssize_t counted_points = 0;
-    size_t offset = 0;
-    size_t numeral_length = 0;
-    int64_t value = 0;
-    while (found != NULL && quorbel_find_numeral(text, (size_t)length, from, how, flags, &offset,
-                                                 &numeral_length, &value) == 1) {
-        Py_ssize_t start = (Py_ssize_t)offset;
-        Py_ssize_t end = (Py_ssize_t)(offset + numeral_length);
-        if (is_str) {
-            counted_points += code_points(text + counted_bytes, offset - counted_bytes);
-            start = counted_points;
-            end = counted_points + code_points(text + offset, numeral_length);
-            counted_bytes = offset;
-        }
-        PyObject* item = Py_BuildValue("(nnL)", start, end, (long long)value);
-        if (item == NULL || PyList_Append(found, item) != 0) {
+    for (;;) {
+        quorbel_found_numeral batch[NUMERALS_A_CALL];
+        const ptrdiff_t count = found == NULL ? 0
+                                              : quorbel_find_numerals(text, (size_t)length, from, how, flags,
+                                                                      batch, NUMERALS_A_CALL);
+        for (ptrdiff_t n = 0; n < count && found != NULL; ++n) {
+            Py_ssize_t start = (Py_ssize_t)batch[n].offset;
+            Py_ssize_t end = (Py_ssize_t)(batch[n].offset + batch[n].length);
+            if (counting) {
+                start = counted_points + code_points(text + counted_bytes, batch[n].offset - counted_bytes);
+                end = start + code_points(text + batch[n].offset, batch[n].length);
+                counted_points = end;
+                counted_bytes = batch[n].offset + batch[n].length;
+            }
+            PyObject* item = triple(start, end, batch[n].value);
+            if (item == NULL || PyList_Append(found, item) != 0) {
+                Py_CLEAR(found);
+            }
             Py_XDECREF(item);
-            Py_CLEAR(found);
+            from = batch[n].offset + batch[n].length;
+        }
+        if (count < NUMERALS_A_CALL) {
             break;
         }
-        Py_DECREF(item);
-        from = offset + numeral_length;
     }
+    Py_XDECREF(owner);
     return found;
+}
+
+/* The items of `items` as a new list: a list or tuple's own items, or what an iterable gives. */
+static PyObject* list_of(PyObject* items)
+{
+    if (PyList_Check(items)) {
+        Py_INCREF(items);
+        return items;
+    }
+    return PySequence_List(items);
+}
+
+/* Where many results are written: 64-bit values, and a byte for each that is 1 where the value is
+ * missing, made at the first missing one. */
+typedef struct {
+    PyObject* values;  /* bytearray */
+    PyObject* missing; /* bytearray, or NULL while none is */
+    Py_ssize_t count;
+} many_values;
+
+static int start_many(many_values* many, Py_ssize_t count)
+{
+    many->count = count;
+    many->missing = NULL;
+    many->values = PyByteArray_FromStringAndSize(NULL, count * (Py_ssize_t)sizeof(int64_t));
+    return many->values == NULL ? -1 : 0;
+}
+
+static void store_value(many_values* many, Py_ssize_t index, int64_t value)
+{
+    memcpy(PyByteArray_AsString(many->values) + index * (Py_ssize_t)sizeof value, &value, sizeof value);
+}
+
+static int store_missing(many_values* many, Py_ssize_t index)
+{
+    store_value(many, index, 0);
+    if (many->missing == NULL) {
+        many->missing = PyByteArray_FromStringAndSize(NULL, many->count);
+        if (many->missing == NULL) {
+            return -1;
+        }
+        memset(PyByteArray_AsString(many->missing), 0, (size_t)many->count);
+    }
+    PyByteArray_AsString(many->missing)[index] = 1;
+    return 0;
+}
+
+/* (values, missing) for Python's side, or NULL after releasing them when `failed`. */
+static PyObject* finish_many(many_values* many, int failed)
+{
+    PyObject* result =
+        failed ? NULL : Py_BuildValue("(OO)", many->values, many->missing ? many->missing : Py_None);
+    Py_XDECREF(many->values);
+    Py_XDECREF(many->missing);
+    return result;
+}
+
+/* Reads the `length` bytes at `text`, item `index` of many, into `many`: the value, or with `coerce` a
+ * missing value, or the error raised. 0, or -1 with the error raised. */
+static int read_one_of_many(PyObject* module, const char* text, Py_ssize_t length, int is_str, int how,
+                            int coerce, many_values* many, Py_ssize_t index)
+{
+    int64_t value = 0;
+    size_t position = 0;
+    const quorbel_errc code = quorbel_read_numeral(text, (size_t)length, how, &value, &position);
+    if (code == QUORBEL_OK) {
+        store_value(many, index, value);
+        return 0;
+    }
+    if (coerce) {
+        return store_missing(many, index);
+    }
+    raise_invalid(module, code, is_str ? code_points(text, position) : (Py_ssize_t)position, index);
+    return -1;
+}
+
+/* Whether `item` stands for a missing value: None, a float NaN, or `also_missing` (pandas.NA). */
+static int is_missing(PyObject* item, PyObject* also_missing)
+{
+    return item == Py_None || item == also_missing || (PyFloat_Check(item) && isnan(PyFloat_AsDouble(item)));
+}
+
+/* _read_many(texts, reading, coerce, also_missing) -> (values, missing): each str or bytes of an
+ * iterable read as a numeral; None, a NaN or also_missing is missing, and with coerce so is anything
+ * that is no numeral. */
+static PyObject* read_many(PyObject* module, PyObject* const* args, Py_ssize_t nargs)
+{
+    if (nargs != 4) {
+        PyErr_SetString(PyExc_TypeError, "_read_many(texts, reading, coerce, also_missing)");
+        return NULL;
+    }
+    const int how = reading_named(args[1]);
+    const int coerce = how < 0 ? -1 : PyObject_IsTrue(args[2]);
+    PyObject* items = coerce < 0 ? NULL : list_of(args[0]);
+    many_values many;
+    if (items == NULL || start_many(&many, PyList_Size(items)) != 0) {
+        Py_XDECREF(items);
+        return NULL;
+    }
+    char* out = PyByteArray_AsString(many.values);
+    int failed = 0;
+    for (Py_ssize_t index = 0; index < many.count && !failed; ++index) {
+        PyObject* item = PyList_GetItem(items, index);
+        Py_ssize_t length = 0;
+        if (PyUnicode_Check(item)) {
+            /* the common case, a str that UTF-8 can encode, read straight into the values */
+            const char* text = PyUnicode_AsUTF8AndSize(item, &length);
+            int64_t value = 0;
+            if (text != NULL && quorbel_read_numeral(text, (size_t)length, how, &value, NULL) == QUORBEL_OK) {
+                memcpy(out + index * (Py_ssize_t)sizeof value, &value, sizeof value);
+                continue;
+            }
+            PyErr_Clear(); /* a lone surrogate, or no numeral: the general way says which */
+        }
+        int is_str = 0;
+        PyObject* owner = NULL;
+        if (is_missing(item, args[3]) || (coerce && !PyUnicode_Check(item) && !PyBytes_Check(item))) {
+            failed = store_missing(&many, index);
+            continue;
+        }
+        const char* text = bytes_of(item, &length, &is_str, &owner);
+        if (text == NULL) {
+            PyObject* name = PyObject_GetAttrString((PyObject*)Py_TYPE(item), "__name__");
+            PyErr_Clear();
+            PyErr_Format(PyExc_TypeError, "item %zd must be str or bytes, not %S", index,
+                         name ? name : Py_None);
+            Py_XDECREF(name);
+            failed = 1;
+            continue;
+        }
+        failed = read_one_of_many(module, text, length, is_str, how, coerce, &many, index) != 0;
+        Py_XDECREF(owner);
+    }
+    Py_DECREF(items);
+    return finish_many(&many, failed);
+}
+
+/* One code point as UTF-8 at `out`, a lone surrogate as U+FFFD (see utf8_with_surrogates_replaced):
+ * the bytes written. */
+static Py_ssize_t put_utf8(uint32_t point, char* out)
+{
+    unsigned char* bytes = (unsigned char*)out;
+    if (point >= 0xD800 && point <= 0xDFFF) {
+        point = 0xFFFD;
+    }
+    if (point < 0x80) {
+        bytes[0] = (unsigned char)point;
+        return 1;
+    }
+    if (point < 0x800) {
+        bytes[0] = (unsigned char)(0xC0 | (point >> 6));
+        bytes[1] = (unsigned char)(0x80 | (point & 0x3F));
+        return 2;
+    }
+    if (point < 0x10000) {
+        bytes[0] = (unsigned char)(0xE0 | (point >> 12));
+        bytes[1] = (unsigned char)(0x80 | ((point >> 6) & 0x3F));
+        bytes[2] = (unsigned char)(0x80 | (point & 0x3F));
+        return 3;
+    }
+    bytes[0] = (unsigned char)(0xF0 | (point >> 18));
+    bytes[1] = (unsigned char)(0x80 | ((point >> 12) & 0x3F));
+    bytes[2] = (unsigned char)(0x80 | ((point >> 6) & 0x3F));
+    bytes[3] = (unsigned char)(0x80 | (point & 0x3F));
+    return 4;
+}
+
+/* _read_fixed(data, itemsize, kind, reading, coerce) -> (values, missing): the items of a numpy array
+ * of fixed-width texts, as its tobytes() gives them: kind 'S', bytes padded with zero bytes, or 'U',
+ * code points of four bytes in the machine's order padded with zeros; the padding is no part of a
+ * text, as numpy reads them. */
+static PyObject* read_fixed(PyObject* module, PyObject* const* args, Py_ssize_t nargs)
+{
+    if (nargs != 5 || !PyBytes_Check(args[0]) || !PyUnicode_Check(args[2])) {
+        PyErr_SetString(PyExc_TypeError, "_read_fixed(data, itemsize, kind, reading, coerce)");
+        return NULL;
+    }
+    char* data = NULL;
+    Py_ssize_t size = 0;
+    const Py_ssize_t itemsize = PyLong_AsSsize_t(args[1]);
+    const int wide = PyUnicode_CompareWithASCIIString(args[2], "U") == 0;
+    const int how = itemsize <= 0 ? -1 : reading_named(args[3]);
+    const int coerce = how < 0 ? -1 : PyObject_IsTrue(args[4]);
+    many_values many;
+    if (coerce < 0 || PyBytes_AsStringAndSize(args[0], &data, &size) != 0 ||
+        start_many(&many, size / itemsize) != 0) {
+        return NULL;
+    }
+    /* a 'U' item of n code points takes at most 4n bytes of UTF-8: no more than its own itemsize */
+    char* utf8 = wide ? PyMem_Malloc((size_t)itemsize) : NULL;
+    int failed = wide && utf8 == NULL;
+    for (Py_ssize_t index = 0; index < many.count && !failed; ++index) {
+        const char* item = data + index * itemsize;
+        Py_ssize_t length = 0;
+        if (wide) {
+            for (Py_ssize_t at = 0; at + 4 <= itemsize; at += 4) {
+                uint32_t point = 0;
+                memcpy(&point, item + at, sizeof point);
+                if (point == 0) {
+                    break;
+                }
+                length += put_utf8(point, utf8 + length);
+            }
+            failed = read_one_of_many(module, utf8, length, 1, how, coerce, &many, index) != 0;
+        } else {
+            length = itemsize;
+            while (length > 0 && item[length - 1] == '\0') {
+                --length;
+            }
+            failed = read_one_of_many(module, item, length, 0, how, coerce, &many, index) != 0;
+        }
+    }
+    PyMem_Free(utf8);
+    if (failed && !PyErr_Occurred()) {
+        PyErr_NoMemory();
+    }
+    return finish_many(&many, failed);
+}
+
+/* The written numerals of 1 to 3,999 for one call's flags, made once each: a column of numerals has
+ * few distinct ones, and a str can be shared. */
+#define CACHED_VALUES 4000
+
+/* The numeral of `value` as a str, by `cache` where it can be; NULL with `*code` set when it has none. */
+static PyObject* numeral_of(int64_t value, int flags, PyObject** cache, quorbel_errc* code)
+{
+    if (cache != NULL && value > 0 && value < CACHED_VALUES && cache[value] != NULL) {
+        Py_INCREF(cache[value]);
+        return cache[value];
+    }
+    char numeral[QUORBEL_MAX_NUMERAL_BYTES + 1];
+    size_t length = 0;
+    *code = quorbel_to_roman(value, flags, numeral, sizeof numeral, &length);
+    if (*code != QUORBEL_OK) {
+        return NULL;
+    }
+    PyObject* written = PyUnicode_DecodeUTF8(numeral, (Py_ssize_t)length, "strict");
+    if (written != NULL && cache != NULL && value > 0 && value < CACHED_VALUES) {
+        Py_INCREF(written);
+        cache[value] = written;
+    }
+    return written;
+}
+
+/* Writes `value`, item `index` of many, into `list`: its numeral, or with `coerce` None where it has
+ * none, or OutOfRangeError naming the item. 0, or -1 with the error raised. */
+static int write_one_of_many(PyObject* module, int64_t value, int overflow, int flags, int coerce,
+                             PyObject** cache, PyObject* list, Py_ssize_t index)
+{
+    quorbel_errc code = QUORBEL_OUT_OF_RANGE;
+    PyObject* written = overflow ? NULL : numeral_of(value, flags, cache, &code);
+    if (written == NULL && PyErr_Occurred()) {
+        return -1;
+    }
+    if (written == NULL && !coerce) {
+        PyErr_Format(state_of(module)->out_of_range_error, "item %zd: %s", index,
+                     quorbel_error_message(code));
+        return -1;
+    }
+    if (written == NULL) {
+        Py_INCREF(Py_None);
+        written = Py_None;
+    }
+    PyList_SetItem(list, index, written); /* which takes the reference */
+    return 0;
+}
+
+/* The flags of quorbel_to_roman for _write_many's and _write_fixed's arguments vinculum, lower, form. */
+static int write_flags(PyObject* vinculum, PyObject* lower, PyObject* form)
+{
+    const long concise = PyLong_AsLong(form);
+    if (concise == -1 && PyErr_Occurred()) {
+        return -1;
+    }
+    return (PyObject_IsTrue(vinculum) ? QUORBEL_WRITE_VINCULUM : 0) |
+           (PyObject_IsTrue(lower) ? QUORBEL_WRITE_LOWER_CASE : 0) |
+           (concise > 0 && concise <= 4 ? QUORBEL_WRITE_CONCISE_1 << (concise - 1) : 0);
+}
+
+static void release_cache(PyObject** cache)
+{
+    if (cache != NULL) {
+        for (Py_ssize_t n = 0; n < CACHED_VALUES; ++n) {
+            Py_XDECREF(cache[n]);
+        }
+        PyMem_Free(cache);
+    }
+}
+
+/* _write_many(values, vinculum, lower, form, coerce) -> list: the numeral of each integer of an
+ * iterable; None stays None, and with coerce a value that has no numeral gives None. */
+static PyObject* write_many(PyObject* module, PyObject* const* args, Py_ssize_t nargs)
+{
+    if (nargs != 5) {
+        PyErr_SetString(PyExc_TypeError, "_write_many(values, vinculum, lower, form, coerce)");
+        return NULL;
+    }
+    const int flags = write_flags(args[1], args[2], args[3]);
+    const int coerce = flags < 0 ? -1 : PyObject_IsTrue(args[4]);
+    PyObject* items = coerce < 0 ? NULL : list_of(args[0]);
+    PyObject* list = items == NULL ? NULL : PyList_New(PyList_Size(items));
+    PyObject** cache = list == NULL ? NULL : PyMem_Calloc(CACHED_VALUES, sizeof *cache);
+    int failed = list == NULL;
+    for (Py_ssize_t index = 0; !failed && index < PyList_Size(items); ++index) {
+        PyObject* item = PyList_GetItem(items, index);
+        if (item == Py_None) {
+            Py_INCREF(Py_None);
+            PyList_SetItem(list, index, Py_None);
+            continue;
+        }
+        int overflow = 0;
+        const long long value = PyLong_AsLongLongAndOverflow(item, &overflow);
+        if (value == -1 && PyErr_Occurred()) {
+            if (PyErr_ExceptionMatches(PyExc_TypeError)) {
+                PyObject* name = PyObject_GetAttrString((PyObject*)Py_TYPE(item), "__name__");
+                PyErr_Clear();
+                PyErr_Format(PyExc_TypeError, "item %zd must be an integer, not %S", index,
+                             name ? name : Py_None);
+                Py_XDECREF(name);
+            }
+            failed = 1;
+            break;
+        }
+        failed = write_one_of_many(module, value, overflow, flags, coerce, cache, list, index) != 0;
+    }
+    release_cache(cache);
+    Py_XDECREF(items);
+    if (failed) {
+        Py_XDECREF(list);
+        return NULL;
+    }
+    return list;
+}
+
+/* _write_fixed(data, itemsize, signed, vinculum, lower, form, coerce) -> list: the numerals of the
+ * integers of a buffer, as a numpy array's or an array's tobytes() gives them in the machine's order. */
+static PyObject* write_fixed(PyObject* module, PyObject* const* args, Py_ssize_t nargs)
+{
+    if (nargs != 7 || !PyBytes_Check(args[0])) {
+        PyErr_SetString(PyExc_TypeError,
+                        "_write_fixed(data, itemsize, signed, vinculum, lower, form, coerce)");
+        return NULL;
+    }
+    char* data = NULL;
+    Py_ssize_t size = 0;
+    const Py_ssize_t itemsize = PyLong_AsSsize_t(args[1]);
+    const int is_signed = PyObject_IsTrue(args[2]);
+    const int flags = write_flags(args[3], args[4], args[5]);
+    const int coerce = flags < 0 ? -1 : PyObject_IsTrue(args[6]);
+    if (coerce < 0 || PyBytes_AsStringAndSize(args[0], &data, &size) != 0) {
+        return NULL;
+    }
+    if (itemsize != 1 && itemsize != 2 && itemsize != 4 && itemsize != 8) {
+        PyErr_Format(PyExc_TypeError, "integers of %zd bytes are not read", itemsize);
+        return NULL;
+    }
+    PyObject* list = PyList_New(size / itemsize);
+    PyObject** cache = list == NULL ? NULL : PyMem_Calloc(CACHED_VALUES, sizeof *cache);
+    int failed = list == NULL;
+    for (Py_ssize_t index = 0; !failed && index < size / itemsize; ++index) {
+        const char* item = data + index * itemsize;
+        int64_t value = 0;
+        int overflow = 0;
+        if (itemsize == 1) {
+            value = is_signed ? (int64_t)(signed char)item[0] : (int64_t)(unsigned char)item[0];
+        } else if (itemsize == 2) {
+            int16_t signed_value;
+            uint16_t unsigned_value;
+            memcpy(&signed_value, item, 2);
+            memcpy(&unsigned_value, item, 2);
+            value = is_signed ? signed_value : unsigned_value;
+        } else if (itemsize == 4) {
+            int32_t signed_value;
+            uint32_t unsigned_value;
+            memcpy(&signed_value, item, 4);
+            memcpy(&unsigned_value, item, 4);
+            value = is_signed ? signed_value : (int64_t)unsigned_value;
+        } else {
+            uint64_t unsigned_value;
+            memcpy(&unsigned_value, item, 8);
+            memcpy(&value, item, 8);
+            overflow = !is_signed && unsigned_value > (uint64_t)INT64_MAX;
+        }
+        failed = write_one_of_many(module, value, overflow, flags, coerce, cache, list, index) != 0;
+    }
+    release_cache(cache);
+    if (failed) {
+        Py_XDECREF(list);
+        return NULL;
+    }
+    return list;
 }
 
 static PyMethodDef methods[] = {
     {"to_roman", (PyCFunction)(void (*)(void))to_roman, METH_FASTCALL | METH_KEYWORDS,
-     "to_roman(value, *, vinculum=False, lower=False, form=0) -> str\n\n"
+     "to_roman($module, /, value, *, vinculum=False, lower=False, form=0)\n--\n\n"
      "The numeral of value: 1 to 3,999, or to 3,999,999 with vinculum (overlined thousands).\n"
      "form 1 to 4 writes a spreadsheet's concise forms of ROMAN (499: LDVLIV, XDIX, VDIV, ID).\n"
      "value is any integer (int, bool, or an object with __index__ such as numpy.int64).\n"
      "Raises OutOfRangeError outside that range and TypeError for a value that is not an integer."},
     {"from_roman", (PyCFunction)(void (*)(void))from_roman, METH_FASTCALL | METH_KEYWORDS,
-     "from_roman(text, *, reading='standard') -> int\n\n"
+     "from_roman($module, /, text, *, reading='standard')\n--\n\n"
      "The value of the whole text (str or bytes), read as a numeral in the reading 'lenient',\n"
      "'standard', 'vinculum' or 'spreadsheet' (what a spreadsheet's ARABIC takes), as int()\n"
      "reads the whole of its text.\n"
      "Raises InvalidNumeralError, whose code and position say what was wrong and where."},
     {"find_numerals", (PyCFunction)(void (*)(void))find_numerals, METH_FASTCALL | METH_KEYWORDS,
-     "find_numerals(text, *, reading='standard', capitals_only=False, skip_single_letters=False)\n\n"
-     "The numerals written as whole words in text, as a list of (start, end, value) tuples."},
+     "find_numerals($module, /, text, *, reading='standard', capitals_only=False, "
+     "skip_single_letters=False)\n"
+     "--\n\n"
+     "The numerals written as whole words in text, as a list of (start, end, value) tuples,\n"
+     "in code points for a str and in bytes for bytes."},
+    {"_read_many", (PyCFunction)(void (*)(void))read_many, METH_FASTCALL,
+     "_read_many($module, texts, reading, coerce, also_missing, /)\n--\n\n"
+     "from_roman_many's loop: (values as bytes of int64, bytes marking the missing ones or None)."},
+    {"_read_fixed", (PyCFunction)(void (*)(void))read_fixed, METH_FASTCALL,
+     "_read_fixed($module, data, itemsize, kind, reading, coerce, /)\n--\n\n"
+     "from_roman_many's loop over the bytes of a numpy array of kind 'S' or 'U'."},
+    {"_write_many", (PyCFunction)(void (*)(void))write_many, METH_FASTCALL,
+     "_write_many($module, values, vinculum, lower, form, coerce, /)\n--\n\n"
+     "to_roman_many's loop: a list of str, None where a value is None or, coerced, has no numeral."},
+    {"_write_fixed", (PyCFunction)(void (*)(void))write_fixed, METH_FASTCALL,
+     "_write_fixed($module, data, itemsize, signed, vinculum, lower, form, coerce, /)\n--\n\n"
+     "to_roman_many's loop over the bytes of a buffer of integers."},
     {NULL, NULL, 0, NULL},
 };
 

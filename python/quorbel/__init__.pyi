@@ -1,17 +1,20 @@
 # SPDX-License-Identifier: MIT
-from typing import List, Literal, Tuple, Union
+import array
+from typing import Any, Iterable, List, Literal, Optional, SupportsIndex, Tuple, Union
 
 __version__: str
 
 _Reading = Literal["lenient", "standard", "vinculum", "spreadsheet"]
+_Errors = Literal["raise", "coerce"]
 
 class OutOfRangeError(ValueError): ...
 
 class InvalidNumeralError(ValueError):
     code: Literal["invalid_character", "not_standard"]
     position: int
+    index: Optional[int]
 
-def to_roman(value: int, *, vinculum: bool = ..., lower: bool = ..., form: Literal[0, 1, 2, 3, 4] = ...) -> str: ...
+def to_roman(value: SupportsIndex, *, vinculum: bool = ..., lower: bool = ..., form: Literal[0, 1, 2, 3, 4] = ...) -> str: ...
 def from_roman(text: Union[str, bytes], *, reading: _Reading = ...) -> int: ...
 def find_numerals(
     text: Union[str, bytes],
@@ -20,3 +23,14 @@ def find_numerals(
     capitals_only: bool = ...,
     skip_single_letters: bool = ...,
 ) -> List[Tuple[int, int, int]]: ...
+def from_roman_many(
+    texts: Iterable[Union[str, bytes, None]], *, reading: _Reading = ..., errors: _Errors = ...
+) -> Union[array.array[int], array.array[float], Any]: ...
+def to_roman_many(
+    values: Iterable[Optional[SupportsIndex]],
+    *,
+    vinculum: bool = ...,
+    lower: bool = ...,
+    form: Literal[0, 1, 2, 3, 4] = ...,
+    errors: _Errors = ...,
+) -> List[Optional[str]]: ...

@@ -2,6 +2,7 @@
 """quorbel where the data outgrows one process: a Dask bag and DataFrame mapped by worker processes of
 a local cluster on the loopback, against the same calls in this process."""
 import importlib.util
+import os
 import unittest
 
 import quorbel
@@ -15,17 +16,16 @@ class OnALocalCluster(unittest.TestCase):
         cls.cluster = distributed.LocalCluster(n_workers=2, threads_per_worker=1, processes=True,
                                                host="127.0.0.1", dashboard_address=None)
         cls.client = distributed.Client(cls.cluster)
+        # What every test here stands on: the work is done by two other processes.
+        pids = set(cls.client.run(os.getpid).values())
+        if len(pids) != 2 or os.getpid() in pids:
+            cls.tearDownClass()
+            raise AssertionError(f"the cluster's workers are not two other processes: {pids}")
 
     @classmethod
     def tearDownClass(cls):
         cls.client.close()
         cls.cluster.close()
-
-    def test_the_workers_are_other_processes(self):
-        import os
-        pids = set(self.client.run(os.getpid).values())
-        self.assertEqual(len(pids), 2)
-        self.assertNotIn(os.getpid(), pids)
 
     def test_a_bag_of_values_written_and_read_back(self):
         import dask.bag
@@ -45,6 +45,21 @@ class OnALocalCluster(unittest.TestCase):
         result = distributed_frame.compute()
         self.assertEqual(list(result["numeral"]), list(frame["numeral"]))
         self.assertEqual(list(result["back"]), list(frame["value"]))
+
+    def test_a_dataframe_column_read_through_the_accessor(self):
+        import dask.dataframe
+        import pandas
+
+        def to_numeric(numerals):
+            import quorbel.pandas  # noqa: F401  (registers Series.roman in the worker)
+            return numerals.roman.to_numeric(errors="coerce")
+
+        frame = pandas.DataFrame({"numeral": [quorbel.to_roman(n) for n in range(1, 4000)] + ["IIII", None]})
+        distributed_frame = dask.dataframe.from_pandas(frame, npartitions=4)
+        values = distributed_frame["numeral"].map_partitions(to_numeric, meta=("numeral", "Int64")).compute()
+        self.assertEqual(str(values.dtype), "Int64")
+        self.assertEqual(values.iloc[:3999].tolist(), list(range(1, 4000)))
+        self.assertTrue(values.iloc[3999:].isna().all())
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@ unittest and pytest alike."""
 import importlib.util
 import operator
 import os
+import re
 import unittest
 
 import quorbel
@@ -30,7 +31,10 @@ MESSAGES = {"invalid_character": "a character is not a Roman numeral letter",
 
 class Writing(unittest.TestCase):
     def test_version_is_the_projects(self):
-        self.assertEqual(quorbel.__version__, os.environ.get("QUORBEL_VERSION", quorbel.__version__))
+        cmake = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "CMakeLists.txt")
+        with open(cmake, encoding="utf-8") as lists:
+            project = re.search(r"project\(quorbel\s+VERSION\s+([\d.]+)", lists.read()).group(1)
+        self.assertEqual(quorbel.__version__, project)
 
     def test_to_roman(self):
         cases = [
