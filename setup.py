@@ -7,7 +7,6 @@ import platform
 import re
 
 from setuptools import Extension, setup
-from setuptools.command.build_ext import build_ext
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 STABLE_ABI = "cp310"  # the first stable ABI with fast calls
@@ -31,40 +30,34 @@ def library_sources():
     return sources
 
 
-class build_library_and_module(build_ext):
-    """C++17 for the library's sources and C for the module's, each with its own flags, on compilers
-    that take GCC's."""
-
-    def build_extensions(self):
-        if self.compiler.compiler_type == "unix":
-            compile_one = self.compiler._compile
-
-            def compile_with_language_flags(obj, source, ext, cc_args, extra_postargs, pp_opts):
-                if source.endswith(".cpp"):
-                    flags = ["-std=c++17", "-fno-exceptions", "-fno-rtti", "-fvisibility=hidden",
-                             "-fvisibility-inlines-hidden"]
-                else:
-                    flags = ["-std=c99", "-fvisibility=hidden"]
-                compile_one(obj, source, ext, cc_args, extra_postargs + flags, pp_opts)
-
-            self.compiler._compile = compile_with_language_flags
-            for extension in self.extensions:
-                # Nothing of libgcc_s at run time, and only the entry point exported (GNU ld).
-                extension.extra_link_args += ["-static-libgcc"]
-                if platform.system() == "Linux":
-                    extension.extra_link_args += ["-Wl,--version-script=python/exports.map"]
-        super().build_extensions()
+# The library's C++ and the module's C each get their own flags through setuptools' public interface:
+# build_clib compiles the library into a static archive with its cflags, which build_ext links into the
+# extension. Flags in GCC's words, which Clang takes too; MSVC's elsewhere.
+if platform.system() == "Windows" and not os.environ.get("CC", "").endswith("gcc"):
+    LIBRARY_FLAGS = ["/std:c++17", "/EHs-c-", "/D_HAS_EXCEPTIONS=0"]
+    MODULE_FLAGS = []
+    LINK_FLAGS = []
+else:
+    LIBRARY_FLAGS = ["-std=c++17", "-fno-exceptions", "-fno-rtti", "-fvisibility=hidden",
+                     "-fvisibility-inlines-hidden"]
+    MODULE_FLAGS = ["-std=c99", "-fvisibility=hidden"]
+    # Nothing of libgcc_s at run time, and only the entry point exported (GNU ld).
+    LINK_FLAGS = ["-static-libgcc"] + (["-Wl,--version-script=python/exports.map"]
+                                       if platform.system() == "Linux" else [])
 
 
 setup(
     version=version(),
+    libraries=[("quorbel", {"sources": library_sources(), "include_dirs": ["include", "src"],
+                            "cflags": LIBRARY_FLAGS})],
     ext_modules=[Extension(
         "quorbel._quorbel",
-        sources=["python/quorbel_module.c", *library_sources()],
-        include_dirs=["include", "src"],
+        sources=["python/quorbel_module.c"],
+        include_dirs=["include"],
         define_macros=[("Py_LIMITED_API", "0x030A0000")],
+        extra_compile_args=MODULE_FLAGS,
+        extra_link_args=LINK_FLAGS,
         py_limited_api=True,
     )],
-    cmdclass={"build_ext": build_library_and_module},
     options={"bdist_wheel": {"py_limited_api": STABLE_ABI}, "build": {"build_base": "build-python"}},
 )
