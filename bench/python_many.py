@@ -8,11 +8,11 @@ The library's path, a shared build's, adds the C engine's finding through ctypes
 import ctypes
 import importlib
 import random
-import re
 import sys
 import timeit
 
 import quorbel
+from python_floor import STANDARD, prose  # the 1 MB of prose that the single calls are measured on
 
 MILLION = 1_000_000
 
@@ -20,21 +20,6 @@ MILLION = 1_000_000
 def best_ms(statement, number=3, **names):
     """The best of seven runs of `statement`, in milliseconds a run."""
     return min(timeit.repeat(statement, number=number, repeat=7, globals={**globals(), **names})) / number * 1e3
-
-
-def prose(size=1 << 20, seed=1994):
-    """About `size` bytes of ASCII prose with a numeral every dozen words or so."""
-    words = ["the", "king", "Louis", "XIV", "reigned", "over", "France", "for", "seventy-two", "years,", "and",
-             "chapter", "ix", "tells", "how", "MMXXIV", "came", "civil", "I", "said.", "of", "a", "to", "in",
-             "was", "that", "his", "with", "as", "at", "by", "from", "on", "it", "an", "be", "this", "which"]
-    generator = random.Random(seed)
-    text = []
-    length = 0
-    while length < size:
-        word = generator.choice(words)
-        text.append(word)
-        length += len(word) + 1
-    return " ".join(text)
 
 
 def row(name, ours, theirs, goal):
@@ -64,15 +49,15 @@ def main():
             best_ms("series.map(quorbel.from_roman)", series=series), ">= 15x")
         row("Series.roman.to_numeric / pandas.to_numeric of digits", ours,
             best_ms("pandas.to_numeric(digits)", digits=digits, pandas=pandas), ">= 10x")
-    text = prose()
+    text = prose(1 << 20)
     data = text.encode()
-    pattern = re.compile(r"(?<![\w])[MDCLXVImdclxvi]+(?![\w])")
     found_bytes = best_ms("quorbel.find_numerals(data)", number=20, data=data)
     found_str = best_ms("quorbel.find_numerals(text)", number=20, text=text)
     print(f"find_numerals over {len(data):,} bytes of prose, {len(quorbel.find_numerals(data)):,} numerals:")
     row("  str / bytes (at most 1.3)", found_bytes, found_str, "<= 1.3 (as a ratio of times)")
-    row("  bytes / re.finditer", found_bytes, best_ms("list(pattern.finditer(text))", number=5, text=text,
-                                                      pattern=pattern), ">= 30x")
+    row("  bytes / re.finditer of the standard numerals as words", found_bytes,
+        best_ms("[m.span() for m in STANDARD.finditer(text) if m.end() > m.start()]", number=5, text=text,
+                STANDARD=STANDARD), ">= 30x")
     if len(sys.argv) > 1:
         library = ctypes.CDLL(sys.argv[1])
 

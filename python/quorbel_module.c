@@ -320,38 +320,53 @@ static PyObject* find_numerals(PyObject* module, PyObject* const* args, Py_ssize
     }
     const int flags = (capitals_only ? QUORBEL_FIND_CAPITALS_ONLY : 0) |
                       (skip_single_letters ? QUORBEL_FIND_SKIP_SINGLE_LETTERS : 0);
+    /* All the numerals first, in one call into the library as long as the room lasts, then the list of
+     * their exact length. */
+    size_t room = NUMERALS_A_CALL;
+    size_t count = 0;
+    quorbel_found_numeral* numerals = PyMem_Malloc(room * sizeof *numerals);
+    for (;;) {
+        const size_t from = count == 0 ? 0 : numerals[count - 1].offset + numerals[count - 1].length;
+        const ptrdiff_t more = numerals == NULL
+                                   ? 0
+                                   : quorbel_find_numerals(text, (size_t)length, from, how, flags,
+                                                           numerals + count, room - count);
+        count += more > 0 ? (size_t)more : 0;
+        if (numerals == NULL || count < room) {
+            break;
+        }
+        quorbel_found_numeral* larger = PyMem_Realloc(numerals, 2 * room * sizeof *numerals);
+        if (larger == NULL) {
+            PyMem_Free(numerals);
+            numerals = NULL;
+            break;
+        }
+        numerals = larger;
+        room *= 2;
+    }
+    PyObject* found = numerals == NULL ? PyErr_NoMemory() : PyList_New((Py_ssize_t)count);
     /* Code points are bytes in bytes and in an ASCII str; elsewhere they are counted in one pass, on
      * from the end of the last numeral. */
     const int counting = is_str && PyUnicode_GetLength(values[0]) != length;
     size_t counted_bytes = 0;
     Py_ssize_t counted_points = 0;
-    PyObject* found = PyList_New(0);
-    size_t from = 0;
-    for (;;) {
-        quorbel_found_numeral batch[NUMERALS_A_CALL];
-        const ptrdiff_t count = found == NULL ? 0
-                                              : quorbel_find_numerals(text, (size_t)length, from, how, flags,
-                                                                      batch, NUMERALS_A_CALL);
-        for (ptrdiff_t n = 0; n < count && found != NULL; ++n) {
-            Py_ssize_t start = (Py_ssize_t)batch[n].offset;
-            Py_ssize_t end = (Py_ssize_t)(batch[n].offset + batch[n].length);
-            if (counting) {
-                start = counted_points + code_points(text + counted_bytes, batch[n].offset - counted_bytes);
-                end = start + code_points(text + batch[n].offset, batch[n].length);
-                counted_points = end;
-                counted_bytes = batch[n].offset + batch[n].length;
-            }
-            PyObject* item = triple(start, end, batch[n].value);
-            if (item == NULL || PyList_Append(found, item) != 0) {
-                Py_CLEAR(found);
-            }
-            Py_XDECREF(item);
-            from = batch[n].offset + batch[n].length;
+    for (size_t n = 0; found != NULL && n < count; ++n) {
+        Py_ssize_t start = (Py_ssize_t)numerals[n].offset;
+        Py_ssize_t end = (Py_ssize_t)(numerals[n].offset + numerals[n].length);
+        if (counting) {
+            start = counted_points + code_points(text + counted_bytes, numerals[n].offset - counted_bytes);
+            end = start + code_points(text + numerals[n].offset, numerals[n].length);
+            counted_points = end;
+            counted_bytes = numerals[n].offset + numerals[n].length;
         }
-        if (count < NUMERALS_A_CALL) {
-            break;
+        PyObject* item = triple(start, end, numerals[n].value);
+        if (item == NULL) {
+            Py_CLEAR(found);
+        } else {
+            PyList_SetItem(found, (Py_ssize_t)n, item); /* which takes the reference */
         }
     }
+    PyMem_Free(numerals);
     Py_XDECREF(owner);
     return found;
 }
