@@ -24,14 +24,25 @@ write_basic_package_version_file(quorbelConfigVersion.cmake COMPATIBILITY SameMa
 install(FILES ${PROJECT_BINARY_DIR}/quorbelConfig.cmake ${PROJECT_BINARY_DIR}/quorbelConfigVersion.cmake
         DESTINATION ${cmake_package_dir} COMPONENT development)
 
-# Absolute paths under the prefix, so that pkg-config leaves out the system ones; a tree installed
-# elsewhere is used with pkg-config --define-variable=prefix=...
+# pkg-config's file, relocatable: its paths are taken from where it lies (${pcfiledir}), so that it
+# works from whatever prefix the tree is installed under or moved to. Under /usr they are absolute, so
+# that pkg-config leaves out the system folders, which it finds only as they are written.
 # A static library on Windows: its users import nothing (see QUORBEL_API).
 set(quorbel_pc_defines "")
 if(WIN32 AND NOT BUILD_SHARED_LIBS)
   set(quorbel_pc_defines " -DQUORBEL_STATIC")
 endif()
-configure_file(cmake/quorbel.pc.in quorbel.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/quorbel.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
-        COMPONENT development)
-
+file(RELATIVE_PATH quorbel_pc_to_prefix "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
+string(REGEX REPLACE "/$" "" quorbel_pc_to_prefix "${quorbel_pc_to_prefix}")
+set(quorbel_pc_prefix "\${pcfiledir}/${quorbel_pc_to_prefix}")
+configure_file(cmake/quorbel.pc.in quorbel-relocatable.pc @ONLY)
+set(quorbel_pc_prefix "/usr")
+configure_file(cmake/quorbel.pc.in quorbel-usr.pc @ONLY)
+# Chosen when it is installed, by the prefix it is installed under (cmake --install --prefix).
+install(CODE "
+  set(quorbel_pc \"${PROJECT_BINARY_DIR}/quorbel-relocatable.pc\")
+  if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\" OR IS_ABSOLUTE \"${CMAKE_INSTALL_LIBDIR}\")
+    set(quorbel_pc \"${PROJECT_BINARY_DIR}/quorbel-usr.pc\")
+  endif()
+  file(INSTALL \"\${quorbel_pc}\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/pkgconfig\"
+       RENAME quorbel.pc)" COMPONENT development)
