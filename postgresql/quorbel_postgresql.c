@@ -40,30 +40,8 @@ PG_MODULE_MAGIC;
 
 #define COUNT_OF(array) ((int) (sizeof(array) / sizeof((array)[0])))
 
-/* A kind of word that an argument names, as SQL spells the words, and what each means to the C
- * interface. */
-typedef struct word_list
-{
-	const char *what;
-	const char *const *names;
-	const int  *codes;
-	int			count;
-} word_list;
-
-static const char *const reading_names[] = {"lenient", "standard", "vinculum", "spreadsheet"};
-static const int reading_codes[] = {QUORBEL_READ_LENIENT, QUORBEL_READ_STANDARD, QUORBEL_READ_VINCULUM,
-QUORBEL_READ_SPREADSHEET};
-static const word_list readings = {"reading", reading_names, reading_codes, COUNT_OF(reading_names)};
-
-static const char *const notation_names[] = {"standard", "vinculum", "concise-1", "concise-2", "concise-3",
-"concise-4"};
-static const int notation_codes[] = {0, QUORBEL_WRITE_VINCULUM, QUORBEL_WRITE_CONCISE_1, QUORBEL_WRITE_CONCISE_2,
-QUORBEL_WRITE_CONCISE_3, QUORBEL_WRITE_CONCISE_4};
-static const word_list notations = {"notation", notation_names, notation_codes, COUNT_OF(notation_names)};
-
-static const char *const case_names[] = {"upper", "lower"};
-static const int case_codes[] = {0, QUORBEL_WRITE_LOWER_CASE};
-static const word_list letter_cases = {"letter case", case_names, case_codes, COUNT_OF(case_names)};
+/* The kinds of word that arguments name, as the library lists them, and what SQL calls each. */
+static const char *const word_kinds[] = {"reading", "notation", "letter case"};
 
 /* Whether the database's encoding holds the overline, U+0305 COMBINING OVERLINE. */
 static bool
@@ -85,28 +63,41 @@ quoted(const char *bytes, int length)
 	return psprintf("%.*s...", kept, bytes);
 }
 
-/* The index in `words` of the word that `argument` spells; an unknown word is an error that names the
- * kind of word and lists them. */
+/* The word of `kind` that means `meaning`, for a message. */
+static const char *
+word_of(int kind, int meaning)
+{
+	const char *word;
+	int			n;
+
+	for (n = 0; (word = quorbel_word(kind, n)) != NULL; ++n)
+	{
+		if (quorbel_word_meaning(kind, word, strlen(word)) == meaning)
+			return word;
+	}
+	return "?";
+}
+
+/* What the word that `argument` spells means among the words of `kind` (QUORBEL_WORDS_*); an unknown
+ * word is an error that names the kind of word and lists them. */
 static int
-word_index(const text *argument, const word_list *words)
+word_meaning(const text *argument, int kind)
 {
 	const char *bytes = VARDATA_ANY(argument);
 	const size_t length = VARSIZE_ANY_EXHDR(argument);
+	const int	meaning = quorbel_word_meaning(kind, bytes, length);
 	StringInfoData known;
+	const char *word;
 	int			n;
 
-	for (n = 0; n < words->count; ++n)
-	{
-		if (strlen(words->names[n]) == length && memcmp(bytes, words->names[n], length) == 0)
-			return n;
-	}
+	if (meaning >= 0)
+		return meaning;
 	initStringInfo(&known);
-	for (n = 0; n < words->count; ++n)
-		appendStringInfo(&known, "%s'%s'", n == 0 ? "" : n == words->count - 1 ? " or " : ", ",
-						 words->names[n]);
+	for (n = 0; (word = quorbel_word(kind, n)) != NULL; ++n)
+		appendStringInfo(&known, "%s'%s'", n == 0 ? "" : quorbel_word(kind, n + 1) == NULL ? " or " : ", ", word);
 	ereport(ERROR, (errcode(ERRCODE_INVALID_PARAMETER_VALUE),
-					errmsg("unknown %s: \"%s\"", words->what, quoted(bytes, (int) length)),
-					errhint("The %s is %s.", words->what, known.data)));
+					errmsg("unknown %s: \"%s\"", word_kinds[kind], quoted(bytes, (int) length)),
+					errhint("The %s is %s.", word_kinds[kind], known.data)));
 	return -1;					/* not reached */
 }
 
@@ -119,7 +110,7 @@ word_index(const text *argument, const word_list *words)
 typedef struct kept_word
 {
 	int			length;			/* -1 while nothing is kept */
-	int			index;
+	int			meaning;
 	char		bytes[KEPT_WORD_BYTES];
 } kept_word;
 
@@ -128,9 +119,10 @@ typedef struct kept_words
 	kept_word	argument[2];	/* arguments 1 and 2 */
 } kept_words;
 
-/* word_index of argument `argument` (1 or 2) of the call, by the word kept for it when it is the same. */
+/* word_meaning of argument `argument` (1 or 2) of the call, by the word kept for it when it is the
+ * same. */
 static int
-kept_word_index(FunctionCallInfo fcinfo, int argument, const word_list *words)
+kept_word_meaning(FunctionCallInfo fcinfo, int argument, int kind)
 {
 	const text *word = PG_GETARG_TEXT_PP(argument);
 	const int	length = (int) VARSIZE_ANY_EXHDR(word);
@@ -145,15 +137,15 @@ kept_word_index(FunctionCallInfo fcinfo, int argument, const word_list *words)
 	}
 	slot = &kept->argument[argument - 1];
 	if (slot->length == length && memcmp(slot->bytes, VARDATA_ANY(word), (size_t) length) == 0)
-		return slot->index;
+		return slot->meaning;
 	slot->length = -1;
-	slot->index = word_index(word, words);
+	slot->meaning = word_meaning(word, kind);
 	if (length <= KEPT_WORD_BYTES)
 	{
 		memcpy(slot->bytes, VARDATA_ANY(word), (size_t) length);
 		slot->length = length;
 	}
-	return slot->index;
+	return slot->meaning;
 }
 
 /* The 1-based number of the character that holds byte `offset` of `bytes`; one past the last character
@@ -184,17 +176,17 @@ refuse_numeral(const char *bytes, size_t length, size_t end, quorbel_errc error,
 	pg_unreachable();
 }
 
-/* The C interface's reading for the reading at `reading` in reading_names: where the database cannot
- * hold an overline, a text holds none, and the vinculum reading is the standard one. */
+/* The reading that the library reads in for the reading `how`: where the database cannot hold an
+ * overline, a text holds none, and the vinculum reading is the standard one. */
 static int
-reading_code(int reading)
+reading_code(int how)
 {
-	if (reading_codes[reading] == QUORBEL_READ_VINCULUM && !database_holds_overline())
+	if (how == QUORBEL_READ_VINCULUM && !database_holds_overline())
 		return QUORBEL_READ_STANDARD;
-	return reading_codes[reading];
+	return how;
 }
 
-/* The numeral in bytes `start` to `end` of the `length` bytes at `bytes`, in the reading at `reading`:
+/* The numeral in bytes `start` to `end` of the `length` bytes at `bytes`, in the reading `reading`:
  * its value, or an error in PostgreSQL's own words about the whole text. */
 static int64
 read_or_refuse(const char *bytes, size_t start, size_t end, size_t length, int reading, const char *message)
@@ -205,7 +197,8 @@ read_or_refuse(const char *bytes, size_t start, size_t end, size_t length, int r
 		quorbel_read_numeral(bytes + start, end - start, reading_code(reading), &value, &position);
 
 	if (error != QUORBEL_OK)
-		refuse_numeral(bytes, length, end, error, start + position, reading_names[reading], message);
+		refuse_numeral(bytes, length, end, error, start + position, word_of(QUORBEL_WORDS_READING, reading),
+					   message);
 	return value;
 }
 
@@ -231,8 +224,8 @@ Datum
 quorbel_to_roman_sql(PG_FUNCTION_ARGS)
 {
 	const int64 value = PG_GETARG_INT64(0);
-	const int	notation = kept_word_index(fcinfo, 1, &notations);
-	const int	flags = notation_codes[notation] | case_codes[kept_word_index(fcinfo, 2, &letter_cases)];
+	const int	notation = kept_word_meaning(fcinfo, 1, QUORBEL_WORDS_NOTATION);
+	const int	flags = notation | kept_word_meaning(fcinfo, 2, QUORBEL_WORDS_LETTER_CASE);
 	/* Written straight into the text's bytes, with room for the terminator that is not kept. */
 	text	   *numeral = palloc(VARHDRSZ + QUORBEL_MAX_NUMERAL_BYTES + 1);
 	size_t		length = 0;
@@ -242,7 +235,7 @@ quorbel_to_roman_sql(PG_FUNCTION_ARGS)
 		ereport(ERROR,
 				(errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE),
 				 errmsg("%lld has no Roman numeral in the %s notation", (long long) value,
-						notation_names[notation]),
+						word_of(QUORBEL_WORDS_NOTATION, notation)),
 				 errdetail("The standard and concise notations write 1 to 3999, the vinculum notation 1 to "
 						   "3999999.")));
 	SET_VARSIZE(numeral, VARHDRSZ + length);
@@ -255,7 +248,7 @@ Datum
 quorbel_roman_value_sql(PG_FUNCTION_ARGS)
 {
 	const text *numeral = PG_GETARG_TEXT_PP(0);
-	const int	reading = kept_word_index(fcinfo, 1, &readings);
+	const int	reading = kept_word_meaning(fcinfo, 1, QUORBEL_WORDS_READING);
 
 	const size_t length = VARSIZE_ANY_EXHDR(numeral);
 
@@ -269,7 +262,7 @@ Datum
 quorbel_roman_valid_sql(PG_FUNCTION_ARGS)
 {
 	const text *numeral = PG_GETARG_TEXT_PP(0);
-	const int	reading = kept_word_index(fcinfo, 1, &readings);
+	const int	reading = kept_word_meaning(fcinfo, 1, QUORBEL_WORDS_READING);
 
 	PG_RETURN_BOOL(quorbel_read_numeral(VARDATA_ANY(numeral), VARSIZE_ANY_EXHDR(numeral), reading_code(reading),
 										NULL, NULL) == QUORBEL_OK);
@@ -315,7 +308,7 @@ quorbel_roman_numerals_sql(PG_FUNCTION_ARGS)
 {
 	ReturnSetInfo *result = (ReturnSetInfo *) fcinfo->resultinfo;
 	const text *string = PG_GETARG_TEXT_PP(0);
-	const int	how = reading_code(word_index(PG_GETARG_TEXT_PP(1), &readings));
+	const int	how = reading_code(word_meaning(PG_GETARG_TEXT_PP(1), QUORBEL_WORDS_READING));
 	const int	flags = (PG_GETARG_BOOL(2) ? QUORBEL_FIND_CAPITALS_ONLY : 0) |
 		(PG_GETARG_BOOL(3) ? QUORBEL_FIND_SKIP_SINGLE_LETTERS : 0);
 	const char *bytes = VARDATA_ANY(string);
@@ -410,7 +403,7 @@ quorbel_roman_in(PG_FUNCTION_ARGS)
 {
 	const char *numeral = PG_GETARG_CSTRING(0);
 	const size_t length = strlen(numeral);
-	const int	vinculum = 2;
+	const int	vinculum = QUORBEL_READ_VINCULUM;
 	size_t		start = 0;
 	size_t		end = length;
 

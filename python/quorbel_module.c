@@ -83,7 +83,6 @@ static int flag(PyObject* value)
 /* The reading named by `name` (the standard one when it was not given), or -1 with the error raised. */
 static int reading_named(PyObject* name)
 {
-    static const char* const names[] = {"lenient", "standard", "vinculum", "spreadsheet"};
     if (name == NULL) {
         return QUORBEL_READ_STANDARD;
     }
@@ -91,16 +90,26 @@ static int reading_named(PyObject* name)
         raise_type_error("reading", "str", name);
         return -1;
     }
-    for (int how = 0; how < 4; ++how) {
-        if (PyUnicode_CompareWithASCIIString(name, names[how]) == 0) {
-            return how;
+    Py_ssize_t length = 0;
+    const char* word = PyUnicode_AsUTF8AndSize(name, &length);
+    const int how = word == NULL ? -1 : quorbel_word_meaning(QUORBEL_WORDS_READING, word, (size_t)length);
+    if (how < 0 && !PyErr_Occurred()) {
+        PyObject* known = PyUnicode_FromString("");
+        for (int n = 0; known != NULL && quorbel_word(QUORBEL_WORDS_READING, n) != NULL; ++n) {
+            const char* separator = n == 0                                               ? ""
+                                    : quorbel_word(QUORBEL_WORDS_READING, n + 1) == NULL ? " or "
+                                                                                         : ", ";
+            PyObject* longer =
+                PyUnicode_FromFormat("%U%s'%s'", known, separator, quorbel_word(QUORBEL_WORDS_READING, n));
+            Py_DECREF(known);
+            known = longer;
+        }
+        if (known != NULL) {
+            PyErr_Format(PyExc_ValueError, "reading must be %U, not %R", known, name);
+            Py_DECREF(known);
         }
     }
-    if (!PyErr_Occurred()) {
-        PyErr_Format(PyExc_ValueError,
-                     "reading must be 'lenient', 'standard', 'vinculum' or 'spreadsheet', not %R", name);
-    }
-    return -1;
+    return how;
 }
 
 /* The UTF-8 of a str that holds lone surrogates, which UTF-8 cannot encode: each surrogate is written

@@ -9,15 +9,40 @@ SQLITE_EXTENSION_INIT1
 
 #include <quorbel/quorbel.h>
 
-/* The index of `word` in `words` (`count` of them), or -1. */
-static int word_index(const unsigned char* word, const char* const* words, int count)
+/* What the text value `word` means among the library's words of `kind`, or -1. */
+static int word_meaning(sqlite3_value* word, int kind)
 {
-    for (int n = 0; word != NULL && n < count; ++n) {
-        if (strcmp((const char*)word, words[n]) == 0) {
-            return n;
-        }
+    const unsigned char* bytes = sqlite3_value_text(word);
+    return bytes == NULL ? -1
+                         : quorbel_word_meaning(kind, (const char*)bytes, (size_t)sqlite3_value_bytes(word));
+}
+
+/* "`function`: the `what` is 'a', 'b' or 'c'", listing the library's words of `kind`, from
+ * sqlite3_malloc (NULL when out of memory). */
+static char* unknown_word_message(const char* function, const char* what, int kind)
+{
+    sqlite3_str* message = sqlite3_str_new(NULL);
+    sqlite3_str_appendf(message, "%s: the %s is ", function, what);
+    for (int n = 0; quorbel_word(kind, n) != NULL; ++n) {
+        sqlite3_str_appendf(message, "%s'%s'",
+                            n == 0                              ? ""
+                            : quorbel_word(kind, n + 1) == NULL ? " or "
+                                                                : ", ",
+                            quorbel_word(kind, n));
     }
-    return -1;
+    return sqlite3_str_finish(message);
+}
+
+/* Sets the error of unknown_word_message. */
+static void unknown_word(sqlite3_context* context, const char* function, const char* what, int kind)
+{
+    char* message = unknown_word_message(function, what, kind);
+    if (message == NULL) {
+        sqlite3_result_error_nomem(context);
+        return;
+    }
+    sqlite3_result_error(context, message, -1);
+    sqlite3_free(message);
 }
 
 /* Whether any of the `argc` arguments is NULL: the function's result is NULL then, as SQL's own are. */
@@ -35,9 +60,6 @@ static int any_null(int argc, sqlite3_value** argv)
  * outside the notation's range. */
 static void to_roman(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
-    static const char* const notations[] = {"standard",  "vinculum",  "concise-1",
-                                            "concise-2", "concise-3", "concise-4"};
-    static const char* const cases[] = {"upper", "lower"};
     if (any_null(argc, argv)) {
         sqlite3_result_null(context);
         return;
@@ -46,22 +68,17 @@ static void to_roman(sqlite3_context* context, int argc, sqlite3_value** argv)
         sqlite3_result_error(context, "to_roman: an integer is expected", -1);
         return;
     }
-    const int notation = argc > 1 ? word_index(sqlite3_value_text(argv[1]), notations, 6) : 0;
-    const int letter_case = argc > 2 ? word_index(sqlite3_value_text(argv[2]), cases, 2) : 0;
+    const int notation = argc > 1 ? word_meaning(argv[1], QUORBEL_WORDS_NOTATION) : 0;
+    const int letter_case = argc > 2 ? word_meaning(argv[2], QUORBEL_WORDS_LETTER_CASE) : 0;
     if (notation < 0) {
-        sqlite3_result_error(
-            context, "to_roman: the notation is 'standard', 'vinculum' or 'concise-1' to 'concise-4'", -1);
+        unknown_word(context, "to_roman", "notation", QUORBEL_WORDS_NOTATION);
         return;
     }
     if (letter_case < 0) {
-        sqlite3_result_error(context, "to_roman: the letter case is 'upper' or 'lower'", -1);
+        unknown_word(context, "to_roman", "letter case", QUORBEL_WORDS_LETTER_CASE);
         return;
     }
-    /* concise-1 to concise-4 are the forms 1 to 4 */
-    const int notation_flag = notation == 0   ? 0
-                              : notation == 1 ? QUORBEL_WRITE_VINCULUM
-                                              : QUORBEL_WRITE_CONCISE_1 << (notation - 2);
-    const int flags = notation_flag | (letter_case == 1 ? QUORBEL_WRITE_LOWER_CASE : 0);
+    const int flags = notation | letter_case;
     char numeral[QUORBEL_MAX_NUMERAL_BYTES + 1];
     size_t length = 0;
     if (quorbel_to_roman(sqlite3_value_int64(argv[0]), flags, numeral, sizeof numeral, &length) !=
@@ -76,16 +93,12 @@ static void to_roman(sqlite3_context* context, int argc, sqlite3_value** argv)
  * unknown word. */
 static int reading_argument(sqlite3_context* context, int argc, sqlite3_value** argv, const char* function)
 {
-    static const char* const readings[] = {"lenient", "standard", "vinculum", "spreadsheet"};
     if (argc < 2) {
         return QUORBEL_READ_STANDARD;
     }
-    const int how = word_index(sqlite3_value_text(argv[1]), readings, 4);
+    const int how = word_meaning(argv[1], QUORBEL_WORDS_READING);
     if (how < 0) {
-        char* message = sqlite3_mprintf(
-            "%s: the reading is 'lenient', 'standard', 'vinculum' or 'spreadsheet'", function);
-        sqlite3_result_error(context, message, -1);
-        sqlite3_free(message);
+        unknown_word(context, function, "reading", QUORBEL_WORDS_READING);
     }
     return how;
 }
@@ -304,7 +317,6 @@ static int roman_numerals_filter(sqlite3_vtab_cursor* base, int given, const cha
 {
     (void)unused;
     (void)given;
-    static const char* const readings[] = {"lenient", "standard", "vinculum", "spreadsheet"};
     numeral_cursor* cursor = (numeral_cursor*)base;
     sqlite3_free(cursor->text);
     memset((char*)cursor + sizeof cursor->base, 0, sizeof *cursor - sizeof cursor->base);
@@ -313,11 +325,10 @@ static int roman_numerals_filter(sqlite3_vtab_cursor* base, int given, const cha
         return SQLITE_OK; /* no rows, as a NULL argument gives NULL elsewhere */
     }
     if (argc > 1) {
-        cursor->how = word_index(sqlite3_value_text(argv[1]), readings, 4);
+        cursor->how = word_meaning(argv[1], QUORBEL_WORDS_READING);
         if (cursor->how < 0) {
             sqlite3_free(base->pVtab->zErrMsg);
-            base->pVtab->zErrMsg = sqlite3_mprintf(
-                "roman_numerals: the reading is 'lenient', 'standard', 'vinculum' or 'spreadsheet'");
+            base->pVtab->zErrMsg = unknown_word_message("roman_numerals", "reading", QUORBEL_WORDS_READING);
             return SQLITE_ERROR;
         }
     }

@@ -3,6 +3,8 @@
 #include <quorbel/quorbel.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <string_view>
 
 namespace {
 
@@ -54,7 +56,63 @@ bool notation_of(int flags, quorbel::notation& how)
     }
 }
 
+// The words of the bindings, each kind in one list, and what each means in the C interface.
+struct word {
+    const char* name;
+    int meaning;
+};
+constexpr word reading_words[] = {{"lenient", QUORBEL_READ_LENIENT},
+                                  {"standard", QUORBEL_READ_STANDARD},
+                                  {"vinculum", QUORBEL_READ_VINCULUM},
+                                  {"spreadsheet", QUORBEL_READ_SPREADSHEET}};
+constexpr word notation_words[] = {{"standard", 0},
+                                   {"vinculum", QUORBEL_WRITE_VINCULUM},
+                                   {"concise-1", QUORBEL_WRITE_CONCISE_1},
+                                   {"concise-2", QUORBEL_WRITE_CONCISE_2},
+                                   {"concise-3", QUORBEL_WRITE_CONCISE_3},
+                                   {"concise-4", QUORBEL_WRITE_CONCISE_4}};
+constexpr word letter_case_words[] = {{"upper", 0}, {"lower", QUORBEL_WRITE_LOWER_CASE}};
+
+struct word_list {
+    const word* words;
+    int count;
+};
+
+template <std::size_t count> constexpr word_list list_of(const word (&words)[count])
+{
+    return {words, int(count)};
+}
+
+// The words of `kind`, or none for an unknown kind.
+word_list words_of(int kind)
+{
+    switch (kind) {
+    case QUORBEL_WORDS_READING: return list_of(reading_words);
+    case QUORBEL_WORDS_NOTATION: return list_of(notation_words);
+    case QUORBEL_WORDS_LETTER_CASE: return list_of(letter_case_words);
+    default: return {nullptr, 0};
+    }
+}
+
 } // namespace
+
+int quorbel_word_meaning(int kind, const char* word, size_t length)
+{
+    const word_list list = words_of(kind);
+    for (int n = 0; n < list.count; ++n) {
+        const std::string_view name = list.words[n].name;
+        if (name.size() == length && std::equal(name.begin(), name.end(), word)) {
+            return list.words[n].meaning;
+        }
+    }
+    return -1;
+}
+
+const char* quorbel_word(int kind, int index)
+{
+    const word_list list = words_of(kind);
+    return index >= 0 && index < list.count ? list.words[index].name : nullptr;
+}
 
 int quorbel_numeral_value(const char* text, int64_t* total)
 {

@@ -110,9 +110,34 @@ static void test_find(void)
     CHECK(quorbel_find_numerals(text, sizeof text - 1, 0, 9, 0, found, 4) == -1);
 }
 
+static void test_words(void)
+{
+    CHECK(quorbel_word_meaning(QUORBEL_WORDS_READING, "spreadsheet", 11) == QUORBEL_READ_SPREADSHEET);
+    CHECK(quorbel_word_meaning(QUORBEL_WORDS_READING, "lenient", 7) == QUORBEL_READ_LENIENT);
+    CHECK(quorbel_word_meaning(QUORBEL_WORDS_READING, "lenientX", 7) == QUORBEL_READ_LENIENT); /* a view */
+    CHECK(quorbel_word_meaning(QUORBEL_WORDS_READING, "Lenient", 7) == -1);
+    CHECK(quorbel_word_meaning(QUORBEL_WORDS_READING, "lenien", 6) == -1);
+    CHECK(quorbel_word_meaning(QUORBEL_WORDS_NOTATION, "standard", 8) == 0);
+    CHECK(quorbel_word_meaning(QUORBEL_WORDS_NOTATION, "concise-3", 9) == QUORBEL_WRITE_CONCISE_3);
+    CHECK(quorbel_word_meaning(QUORBEL_WORDS_LETTER_CASE, "lower", 5) == QUORBEL_WRITE_LOWER_CASE);
+    CHECK(quorbel_word_meaning(QUORBEL_WORDS_LETTER_CASE, "standard", 8) == -1);
+    CHECK(quorbel_word_meaning(7, "lower", 5) == -1);
+    /* Every word listed means what its kind says, and the lists end. */
+    int listed = 0;
+    for (int kind = QUORBEL_WORDS_READING; kind <= QUORBEL_WORDS_LETTER_CASE; ++kind) {
+        for (int n = 0; quorbel_word(kind, n) != NULL; ++n, ++listed) {
+            CHECK(quorbel_word_meaning(kind, quorbel_word(kind, n), strlen(quorbel_word(kind, n))) >= 0);
+        }
+    }
+    CHECK(listed == 4 + 6 + 2);
+    CHECK(strcmp(quorbel_word(QUORBEL_WORDS_NOTATION, 5), "concise-4") == 0);
+    CHECK(quorbel_word(QUORBEL_WORDS_READING, -1) == NULL && quorbel_word(3, 0) == NULL);
+}
+
 int main(void)
 {
     test_read();
+    test_words();
     test_find();
     test_write();
     test_messages_and_old_entry_point();

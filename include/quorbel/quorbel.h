@@ -119,6 +119,20 @@ QUORBEL_API quorbel_errc quorbel_to_roman(int64_t value, int flags, char* buffer
 QUORBEL_API int quorbel_find_numeral(const char* text, size_t length, size_t from, int how, int flags,
                                      size_t* offset, size_t* numeral_length, int64_t* value);
 
+// The kinds of word that name a reading, a notation or a letter case, as the bindings (SQL, Python)
+// spell them, for quorbel_word_meaning and quorbel_word.
+enum { QUORBEL_WORDS_READING = 0, QUORBEL_WORDS_NOTATION = 1, QUORBEL_WORDS_LETTER_CASE = 2 };
+
+// What the `length` bytes at `word` mean among the words of `kind`: for a reading its QUORBEL_READ_*
+// value ("lenient", "standard", "vinculum", "spreadsheet"), for a notation its QUORBEL_WRITE_* flag
+// ("standard" 0, "vinculum", "concise-1" to "concise-4"), for a letter case its flag ("upper" 0,
+// "lower"); -1 for any other word or kind. The words are compared exactly. New in 1.5.
+QUORBEL_API int quorbel_word_meaning(int kind, const char* word, size_t length);
+
+// The word number `index` (from 0) of `kind`, in the order above, for listing them in a message; NULL
+// past the last, or for an unknown kind. New in 1.5.
+QUORBEL_API const char* quorbel_word(int kind, int index);
+
 // A numeral that quorbel_find_numerals found: its offset and length in bytes, and its value.
 typedef struct quorbel_found_numeral {
     size_t offset;

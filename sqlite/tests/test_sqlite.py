@@ -87,7 +87,7 @@ class Functions(unittest.TestCase):
             ("SELECT to_roman(1.5)", "to_roman: an integer is expected"),
             ("SELECT to_roman('12')", "to_roman: an integer is expected"),
             ("SELECT to_roman(12, 'roman')",
-             "to_roman: the notation is 'standard', 'vinculum' or 'concise-1' to 'concise-4'"),
+             "to_roman: the notation is 'standard', 'vinculum', 'concise-1', 'concise-2', 'concise-3' or 'concise-4'"),
             ("SELECT to_roman(12, 'standard', 'title')", "to_roman: the letter case is 'upper' or 'lower'"),
             ("SELECT roman_value('X', 'strict')",
              "roman_value: the reading is 'lenient', 'standard', 'vinculum' or 'spreadsheet'"),
