@@ -158,10 +158,10 @@ character_number(const char *bytes, size_t offset)
 
 /* Reports that the `length` bytes at `bytes` are no numeral of the reading named `reading`, with the
  * error that quorbel_read_numeral gave at byte `position`, where what was read ends at byte `end`.
- * `message` is the primary message, with one %s for the quoted text. */
+ * `message` is the primary message, with one %s for the quoted text; `hint`, if not NULL, a hint. */
 static void pg_attribute_noreturn()
 refuse_numeral(const char *bytes, size_t length, size_t end, quorbel_errc error, size_t position,
-			   const char *reading, const char *message)
+			   const char *reading, const char *message, const char *hint)
 {
 	const int	character = character_number(bytes, position);
 	const char *detail =
@@ -172,7 +172,7 @@ refuse_numeral(const char *bytes, size_t length, size_t end, quorbel_errc error,
 		: psprintf("The letters stop forming a %s numeral at character %d.", reading, character);
 
 	ereport(ERROR, (errcode(ERRCODE_INVALID_TEXT_REPRESENTATION), errmsg(message, quoted(bytes, (int) length)),
-					errdetail_internal("%s", detail)));
+					errdetail_internal("%s", detail), hint != NULL ? errhint("%s", hint) : 0));
 	pg_unreachable();
 }
 
@@ -187,9 +187,11 @@ reading_code(int how)
 }
 
 /* The numeral in bytes `start` to `end` of the `length` bytes at `bytes`, in the reading `reading`:
- * its value, or an error in PostgreSQL's own words about the whole text. */
+ * its value, or an error in PostgreSQL's own words about the whole text, which calls the reading
+ * `reading_name` and gives `hint` (NULL for none). */
 static int64
-read_or_refuse(const char *bytes, size_t start, size_t end, size_t length, int reading, const char *message)
+read_or_refuse(const char *bytes, size_t start, size_t end, size_t length, int reading, const char *reading_name,
+			   const char *message, const char *hint)
 {
 	int64_t		value = 0;
 	size_t		position = 0;
@@ -197,8 +199,7 @@ read_or_refuse(const char *bytes, size_t start, size_t end, size_t length, int r
 		quorbel_read_numeral(bytes + start, end - start, reading_code(reading), &value, &position);
 
 	if (error != QUORBEL_OK)
-		refuse_numeral(bytes, length, end, error, start + position, word_of(QUORBEL_WORDS_READING, reading),
-					   message);
+		refuse_numeral(bytes, length, end, error, start + position, reading_name, message, hint);
 	return value;
 }
 
@@ -253,7 +254,7 @@ quorbel_roman_value_sql(PG_FUNCTION_ARGS)
 	const size_t length = VARSIZE_ANY_EXHDR(numeral);
 
 	PG_RETURN_INT64(read_or_refuse(VARDATA_ANY(numeral), 0, length, length, reading,
-								   "invalid Roman numeral: \"%s\""));
+								   word_of(QUORBEL_WORDS_READING, reading), "invalid Roman numeral: \"%s\"", NULL));
 }
 
 /* roman_valid(numeral text, reading text) returns boolean */
@@ -411,8 +412,11 @@ quorbel_roman_in(PG_FUNCTION_ARGS)
 		++start;
 	while (end > start && isspace((unsigned char) numeral[end - 1]))
 		--end;
-	PG_RETURN_INT32((int32) read_or_refuse(numeral, start, end, length, vinculum,
-										   "invalid input syntax for type roman: \"%s\""));
+	/* Told as a standard numeral, which is what most who type one mean: the overline is the rarity. */
+	PG_RETURN_INT32((int32) read_or_refuse(numeral, start, end, length, vinculum, "standard",
+										   "invalid input syntax for type roman: \"%s\"",
+										   "A roman is written as a standard numeral from I to MMMCMXCIX, and from 4000 "
+										   "on with its thousands overlined (each letter followed by U+0305)."));
 }
 
 /* The type roman's output: the standard numeral in capitals, with overlined thousands from 4,000. */

@@ -112,6 +112,35 @@ static int reading_named(PyObject* name)
     return how;
 }
 
+/* The library's word of `kind` for `meaning`, for a message. */
+static const char* word_of(int kind, int meaning)
+{
+    const char* word = NULL;
+    for (int n = 0; (word = quorbel_word(kind, n)) != NULL; ++n) {
+        if (quorbel_word_meaning(kind, word, strlen(word)) == meaning) {
+            return word;
+        }
+    }
+    return "?";
+}
+
+/* Raises OutOfRangeError: `value` (or `wide`, where it is past 64 bits) has no numeral in the notation
+ * of `flags`; for an item of many, prefixed with its `index` (-1 for a single value). */
+static void raise_out_of_range(PyObject* module, long long value, PyObject* wide, int flags, Py_ssize_t index)
+{
+    const int notation = flags & ~QUORBEL_WRITE_LOWER_CASE;
+    const char* writes = notation == QUORBEL_WRITE_VINCULUM ? "1 to 3999999" : "1 to 3999";
+    PyObject* shown = wide != NULL ? PyObject_Str(wide) : PyUnicode_FromFormat("%lld", value);
+    PyObject* item = index < 0 ? PyUnicode_FromString("") : PyUnicode_FromFormat("item %zd: ", index);
+    if (shown != NULL && item != NULL) {
+        PyErr_Format(state_of(module)->out_of_range_error,
+                     "%U%U has no Roman numeral in the %s notation, which writes %s", item, shown,
+                     word_of(QUORBEL_WORDS_NOTATION, notation), writes);
+    }
+    Py_XDECREF(shown);
+    Py_XDECREF(item);
+}
+
 /* The UTF-8 of a str that holds lone surrogates, which UTF-8 cannot encode: each surrogate is written
  * as U+FFFD, a symbol of the same three bytes, so that a surrogate is a character that no numeral
  * holds and that ends a word, and positions count as they do in the str. A new bytes object. */
@@ -226,41 +255,83 @@ static PyObject* to_roman(PyObject* module, PyObject* const* args, Py_ssize_t na
                                   ? QUORBEL_OUT_OF_RANGE
                                   : quorbel_to_roman(value, flags, numeral, sizeof numeral, &length);
     if (code != QUORBEL_OK) {
-        PyErr_SetString(state_of(module)->out_of_range_error, quorbel_error_message(code));
+        PyObject* wide = overflow != 0 ? PyNumber_Index(values[0]) : NULL;
+        raise_out_of_range(module, value, wide, flags, -1);
+        Py_XDECREF(wide);
         return NULL;
     }
     return PyUnicode_DecodeUTF8(numeral, (Py_ssize_t)length, "strict");
 }
 
-/* Raises InvalidNumeralError with the library's message, its code and where; for an item of many,
- * with its `index` too (-1 for a single text). */
-static void raise_invalid(PyObject* module, quorbel_errc code, Py_ssize_t position, Py_ssize_t index)
+/* A text shown in a message: its repr, cut after 40 characters (or bytes) with "..." after. */
+static PyObject* shown_text(PyObject* text)
+{
+    const int is_str = PyUnicode_Check(text);
+    const Py_ssize_t length = is_str ? PyUnicode_GetLength(text) : PyBytes_Size(text);
+    if (length <= 40) {
+        return PyObject_Repr(text);
+    }
+    PyObject* cut =
+        is_str ? PyUnicode_Substring(text, 0, 40) : PyBytes_FromStringAndSize(PyBytes_AsString(text), 40);
+    PyObject* shown = cut == NULL ? NULL : PyUnicode_FromFormat("%R...", cut);
+    Py_XDECREF(cut);
+    return shown;
+}
+
+/* Raises InvalidNumeralError for the `length` bytes at `text` (the UTF-8 of a str where `is_str`, else
+ * bytes), which are no numeral of the reading `how`: the library's `code` at byte `at`, a message that
+ * names the text and what was wrong where, and the attributes code, position (in code points for a
+ * str) and index (the item's, of many; None for a single text, where `index` is -1). */
+static void raise_invalid(PyObject* module, const char* text, Py_ssize_t length, int is_str, int how,
+                          quorbel_errc code, size_t at, Py_ssize_t index)
 {
     PyObject* type = state_of(module)->invalid_numeral_error;
-    PyObject* error =
-        index < 0 ? PyObject_CallFunction(type, "s", quorbel_error_message(code))
-                  : PyObject_CallFunction(
-                        type, "N", PyUnicode_FromFormat("item %zd: %s", index, quorbel_error_message(code)));
-    if (error == NULL) {
-        return;
+    const Py_ssize_t position = is_str ? code_points(text, at) : (Py_ssize_t)at;
+    PyObject* whole =
+        is_str ? PyUnicode_DecodeUTF8(text, length, "strict") : PyBytes_FromStringAndSize(text, length);
+    PyObject* shown = whole == NULL ? NULL : shown_text(whole);
+    PyObject* prefix = index < 0 ? PyUnicode_FromString("") : PyUnicode_FromFormat("item %zd: ", index);
+    PyObject* message = NULL;
+    if (shown != NULL && prefix != NULL) {
+        const char* reading = word_of(QUORBEL_WORDS_READING, how);
+        if (code == QUORBEL_INVALID_CHARACTER) {
+            PyObject* character = is_str ? PyUnicode_Substring(whole, position, position + 1)
+                                         : PyBytes_FromStringAndSize(text + at, 1);
+            message =
+                character == NULL
+                    ? NULL
+                    : PyUnicode_FromFormat("%U%U is not a Roman numeral: %R at %zd is no numeral letter",
+                                           prefix, shown, character, position);
+            Py_XDECREF(character);
+        } else if ((Py_ssize_t)at < length) {
+            message = PyUnicode_FromFormat("%U%U is not a %s numeral: its letters stop forming one at %zd",
+                                           prefix, shown, reading, position);
+        } else {
+            message = PyUnicode_FromFormat("%U%U is not a %s numeral: it ends before one is complete", prefix,
+                                           shown, reading);
+        }
     }
+    PyObject* error = message == NULL ? NULL : PyObject_CallFunctionObjArgs(type, message, NULL);
     const char* code_name = code == QUORBEL_INVALID_CHARACTER ? "invalid_character" : "not_standard";
-    PyObject* code_object = PyUnicode_FromString(code_name);
-    PyObject* position_object = PyLong_FromSsize_t(position);
-    PyObject* index_object = index < 0 ? Py_None : PyLong_FromSsize_t(index);
-    if (index < 0) {
+    PyObject* code_object = error == NULL ? NULL : PyUnicode_FromString(code_name);
+    PyObject* position_object = code_object == NULL ? NULL : PyLong_FromSsize_t(position);
+    PyObject* index_object = position_object == NULL ? NULL : index < 0 ? Py_None : PyLong_FromSsize_t(index);
+    if (index < 0 && index_object != NULL) {
         Py_INCREF(Py_None);
     }
-    if (code_object != NULL && position_object != NULL && index_object != NULL &&
-        PyObject_SetAttrString(error, "code", code_object) == 0 &&
+    if (index_object != NULL && PyObject_SetAttrString(error, "code", code_object) == 0 &&
         PyObject_SetAttrString(error, "position", position_object) == 0 &&
         PyObject_SetAttrString(error, "index", index_object) == 0) {
         PyErr_SetObject(type, error);
     }
+    Py_XDECREF(whole);
+    Py_XDECREF(shown);
+    Py_XDECREF(prefix);
+    Py_XDECREF(message);
+    Py_XDECREF(error);
     Py_XDECREF(code_object);
     Py_XDECREF(position_object);
     Py_XDECREF(index_object);
-    Py_DECREF(error);
 }
 
 static PyObject* from_roman(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
@@ -283,7 +354,7 @@ static PyObject* from_roman(PyObject* module, PyObject* const* args, Py_ssize_t 
     const quorbel_errc code = quorbel_read_numeral(text, (size_t)length, how, &value, &position);
     PyObject* result = NULL;
     if (code != QUORBEL_OK) {
-        raise_invalid(module, code, is_str ? code_points(text, position) : (Py_ssize_t)position, -1);
+        raise_invalid(module, text, length, is_str, how, code, position, -1);
     } else {
         result = PyLong_FromLongLong(value);
     }
@@ -450,7 +521,7 @@ static int read_one_of_many(PyObject* module, const char* text, Py_ssize_t lengt
     if (coerce) {
         return store_missing(many, index);
     }
-    raise_invalid(module, code, is_str ? code_points(text, position) : (Py_ssize_t)position, index);
+    raise_invalid(module, text, length, is_str, how, code, position, index);
     return -1;
 }
 
@@ -633,8 +704,7 @@ static int write_one_of_many(PyObject* module, int64_t value, int overflow, int 
         return -1;
     }
     if (written == NULL && !coerce) {
-        PyErr_Format(state_of(module)->out_of_range_error, "item %zd: %s", index,
-                     quorbel_error_message(code));
+        raise_out_of_range(module, value, NULL, flags, index);
         return -1;
     }
     if (written == NULL) {

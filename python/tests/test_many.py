@@ -111,7 +111,7 @@ class ToRomanMany(unittest.TestCase):
             with self.subTest(dtype):
                 values = numpy.array([1, 14, 99], dtype=dtype)
                 self.assertEqual(quorbel.to_roman_many(values), ["I", "XIV", "XCIX"])
-        self.assertEqual(quorbel.to_roman_many(numpy.array([-1, 2 ** 63], dtype="uint64"), errors="coerce"),
+        self.assertEqual(quorbel.to_roman_many(numpy.array([0, 2 ** 63], dtype="uint64"), errors="coerce"),
                          [None, None])
         self.assertEqual(quorbel.to_roman_many(numpy.arange(1, 4000)), NUMERALS)
 

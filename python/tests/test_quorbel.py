@@ -25,8 +25,6 @@ class Index:
         return self.value
 
 
-MESSAGES = {"invalid_character": "a character is not a Roman numeral letter",
-            "not_standard": "the letters do not form a numeral in the standard way"}
 
 
 class Writing(unittest.TestCase):
@@ -63,7 +61,8 @@ class Writing(unittest.TestCase):
                 with self.assertRaises(quorbel.OutOfRangeError) as raised:
                     quorbel.to_roman(value, **options)
                 self.assertIsInstance(raised.exception, ValueError)
-                self.assertEqual(str(raised.exception), "the value has no numeral in this notation")
+                self.assertRegex(str(raised.exception), r"^-?\d+ has no Roman numeral in the (standard|vinculum) notation, "
+                                                        r"which writes 1 to 3999(999)?$")
 
     def test_to_roman_wants_an_integer(self):
         for value in [1994.0, "1994", None, Index("14")]:
@@ -97,23 +96,28 @@ class Reading(unittest.TestCase):
 
     def test_from_roman_reads_the_whole_text(self):
         cases = [
-            ("IIII", "standard", "not_standard", 3),
-            ("MZ", "standard", "invalid_character", 1),
-            ("XIV!", "standard", "invalid_character", 3),
-            ("MCMXCIV, month", "standard", "invalid_character", 7),
-            ("", "standard", "not_standard", 0),
+            ("IIII", "standard", "not_standard", 3, "'IIII' is not a standard numeral: its letters stop forming one at 3"),
+            ("MZ", "standard", "invalid_character", 1, "'MZ' is not a Roman numeral: 'Z' at 1 is no numeral letter"),
+            ("XIV!", "standard", "invalid_character", 3, "'XIV!' is not a Roman numeral: '!' at 3 is no numeral letter"),
+            ("MCMXCIV, month", "standard", "invalid_character", 7, None),
+            ("", "standard", "not_standard", 0, "'' is not a standard numeral: it ends before one is complete"),
             # Before the fault stand two letters and two overlines: 4 code points, 6 bytes.
-            ("I\u0305V\u0305Z", "vinculum", "invalid_character", 4),
-            (b"I\xcc\x85V\xcc\x85Z", "vinculum", "invalid_character", 6),
-            ("XI\u00e9", "lenient", "invalid_character", 2),
+            ("I\u0305V\u0305Z", "vinculum", "invalid_character", 4, None),
+            (b"I\xcc\x85V\xcc\x85Z", "vinculum", "invalid_character", 6,
+             "b'I\\xcc\\x85V\\xcc\\x85Z' is not a Roman numeral: b'Z' at 6 is no numeral letter"),
+            ("XI\u00e9", "lenient", "invalid_character", 2, "'XI\u00e9' is not a Roman numeral: '\u00e9' at 2 is no numeral letter"),
+            ("M" * 50 + "?", "lenient", "invalid_character", 50,
+             "'" + "M" * 40 + "'... is not a Roman numeral: '?' at 50 is no numeral letter"),
         ]
-        for text, reading, code, position in cases:
+        for text, reading, code, position, message in cases:
             with self.subTest(text=text, reading=reading):
                 with self.assertRaises(quorbel.InvalidNumeralError) as raised:
                     quorbel.from_roman(text, reading=reading)
                 self.assertIsInstance(raised.exception, ValueError)
                 self.assertEqual((raised.exception.code, raised.exception.position), (code, position))
-                self.assertEqual(str(raised.exception), MESSAGES[code])
+                self.assertIsNone(raised.exception.index)
+                if message is not None:
+                    self.assertEqual(str(raised.exception), message)
 
     def test_unknown_reading_and_text_type(self):
         with self.assertRaises(ValueError):
