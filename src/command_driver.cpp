@@ -4,11 +4,22 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string_view>
 
 #include <quorbel/quorbel.h>
+
+#if defined(_WIN32)
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
 
 namespace quorbel {
 namespace {
@@ -29,13 +40,29 @@ struct output {
     char buffer[32768]; // left uninitialized: filling it would cost more than a short run
 };
 
+// errno after a failed write. Windows' C runtime says EINVAL where the reader of a pipe has gone; the
+// system's error that it kept (_doserrno: ERROR_NO_DATA on Windows, ERROR_PIPE_NOT_CONNECTED under
+// Wine) tells that apart, so that the message says the pipe is broken, as elsewhere.
+int write_error_number()
+{
+    int error = errno != 0 ? errno : EIO;
+#if defined(_WIN32)
+    const unsigned long cause = _doserrno;
+    if (error == EINVAL &&
+        (cause == ERROR_NO_DATA || cause == ERROR_BROKEN_PIPE || cause == ERROR_PIPE_NOT_CONNECTED)) {
+        error = EPIPE;
+    }
+#endif
+    return error;
+}
+
 // Hands the buffer to the stream; false once a write has failed.
 bool deliver(output& out)
 {
     if (out.error == 0 && out.used != 0) {
         errno = 0;
         if (std::fwrite(out.buffer, 1, out.used, out.stream) != out.used || std::fflush(out.stream) != 0) {
-            out.error = errno != 0 ? errno : EIO;
+            out.error = write_error_number();
         }
     }
     out.used = 0;
@@ -146,7 +173,7 @@ int close_output(int status, std::FILE* out, std::FILE* err)
     // A file system may report a failed write only now (NFS, FUSE, a full quota). A stream whose
     // descriptor was closed all along, with nothing written, is no failure (EBADF).
     if (std::fflush(out) != 0) {
-        const int error = errno;
+        const int error = write_error_number();
         std::fclose(out);
         return report_write_error(err, error);
     }
