@@ -11,15 +11,7 @@
 
 #include <quorbel/quorbel.h>
 
-#if defined(_WIN32)
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#endif
+#include "windows_headers.h"
 
 namespace quorbel {
 namespace {
