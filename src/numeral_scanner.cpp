@@ -69,11 +69,19 @@ numeral_reading read_standard_at_run_time(const char* text, std::size_t length) 
 
 numeral_reading read_vinculum_at_run_time(const char* text, std::size_t length) noexcept
 {
-    // Without an overline the vinculum reading is the standard one, errors and positions included.
-    if (length == 0 || std::memchr(text, static_cast<unsigned char>(overline_first), length) == nullptr) {
-        return read_standard_at_run_time(text, length);
+    // The two readings part only at an overline: the thousands come first, so once a plain letter is
+    // read no overline may follow, and up to the first overline the vinculum reading steps as the
+    // standard one does, errors and positions included. So the standard reading, which stops at the
+    // first byte that settles the text, says where to look: a text it takes has no overline, and one
+    // it refuses before any overline is refused the same way. Only where it stops at an overline is
+    // the text read again, in the vinculum reading. "MMMMZ..." is settled at its fourth M, however
+    // long it goes on; "I̅V̅" stops at byte 1, the overline, and is read as 4000.
+    const numeral_reading standard = read_standard_at_run_time(text, length);
+    if (standard.error == numeral_errc::invalid_character && standard.position < length &&
+        text[standard.position] == overline_first) {
+        return read_vinculum({text, length});
     }
-    return read_vinculum({text, length});
+    return standard;
 }
 
 std::size_t find_numerals(const char* text, std::size_t length, std::size_t from, find_options options,

@@ -170,6 +170,38 @@ TEST_P(Lenient, TotalGoesBeyond32Bits)
 
 QUORBEL_FOR_EACH_IMPLEMENTATION(Lenient);
 QUORBEL_FOR_EACH_IMPLEMENTATION(ExhaustiveLenient);
+
+// The vinculum reading at run time, which lets the standard reading settle what it can, against the
+// whole algorithm read byte by byte (quorbel::detail::read_vinculum): every text of up to five pieces
+// of letters, overlines whole and halved, and a byte that is no letter, as exact-size views.
+class ExhaustiveVinculum : public quorbel_test::EachImplementation {};
+
+TEST_P(ExhaustiveVinculum, AgreesWithTheWholeAlgorithmOnEveryShortText)
+{
+    const std::string_view pieces[] = {"M", "C", "X", "V", "I", "D", "\xCC\x85", "\xCC", "Z"};
+    std::vector<std::string> texts{""};
+    for (std::size_t pieces_long = 0, first = 0; pieces_long < 5; ++pieces_long) {
+        const std::size_t last = texts.size();
+        for (std::size_t n = first; n < last; ++n) {
+            for (const std::string_view piece : pieces) {
+                texts.push_back(texts[n] + std::string(piece));
+            }
+        }
+        first = last;
+    }
+    for (const std::string& text : texts) {
+        const numeral_reading expected = quorbel::detail::read_vinculum(text);
+        const auto view = quorbel_test::exact_view(text);
+        const numeral_reading got =
+            quorbel::read_numeral({view.get(), text.size()}, quorbel::reading::vinculum);
+        ASSERT_TRUE(got.error == expected.error && got.position == expected.position &&
+                    got.value == expected.value)
+            << testing::PrintToString(text) << ": " << int(got.error) << " at " << got.position
+            << ", expected " << int(expected.error) << " at " << expected.position;
+    }
+}
+
+QUORBEL_FOR_EACH_IMPLEMENTATION(ExhaustiveVinculum);
 QUORBEL_FOR_EACH_IMPLEMENTATION(SlowLenient);
 
 TEST(Implementations, ThePortableOneIsAlwaysUsable)
