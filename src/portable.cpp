@@ -1,15 +1,88 @@
 // SPDX-License-Identifier: MIT
-// The portable implementation: the constexpr readings of the header, one byte at a time. Every other
-// implementation is checked against it, and it is the one taken where no other can run.
+// The portable implementation: the readings of the header, one byte at a time, with the lenient reading
+// table-driven and a block at a time. It is the one taken where no other can run, and the tests hold it,
+// as every other, to the oracles.
+#include "compiler.h"
 #include "implementation.h"
 #include "letter_words.h"
 
 namespace quorbel::detail {
 namespace {
 
+// What the lenient reading needs of a byte, in one word: its value (bits 0 to 10), its own bit among
+// the letters (bits 16 to 22), the bits of the letters it pairs with when it comes first (bits 24 to
+// 30), and bit 31 where it is no letter. X is 10 | X << 16 | (L | C) << 24.
+struct byte_facts {
+    std::uint32_t of[256];
+};
+
+constexpr byte_facts facts_by_byte = [] {
+    byte_facts facts{};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        const int letter = letter_of_byte(byte);
+        if (letter == no_letter) {
+            facts.of[byte] = std::uint32_t{1} << 31;
+            continue;
+        }
+        std::uint32_t partners = 0;
+        for (int next = letter_i; next <= letter_m; ++next) {
+            partners |= opens_pair(letter, next) ? std::uint32_t{1} << next : 0U;
+        }
+        facts.of[byte] = static_cast<std::uint32_t>(letter_values[letter]) |
+                         std::uint32_t{1} << (16 + letter) | partners << 24;
+    }
+    return facts;
+}();
+
+// The lenient reading 64 bytes at a time, as read_lenient_portable reads it, with one table look-up a
+// byte and no branch on the letters. A letter starts a pair when it opens one, unless the letter before
+// opens and is itself a run's first (see lenient.h): over a block that is a few operations on the
+// word of the block's openers, with the last two of the block before shifted in,
+//
+//   opens        I X C M I V  ->  1 1 1 0 1 0
+//   starts = opens & ~(opens before & ~opens two before)   ->  1 0 1 0 1 0
+//
+// and a pair's first letter takes twice its value away from the sum of all.
 numeral_reading lenient(const char* text, std::size_t length) noexcept
 {
-    return read_lenient_portable({text, length});
+    constexpr std::size_t block = 64;
+    const auto facts_at = [text](std::size_t at) {
+        return facts_by_byte.of[static_cast<unsigned char>(text[at])];
+    };
+    std::int64_t total = 0;
+    std::uint64_t opens_before = 0; // the block before's openers, its last two at the top
+    for (std::size_t start = 0; start < length; start += block) {
+        const std::size_t count = length - start < block ? length - start : block;
+        std::uint64_t opens = 0;
+        std::uint32_t seen = 0;
+        std::int64_t sum = 0;
+        // The byte after each: after the last one comes no letter, so that the last opens nothing.
+        const bool last_block = start + count == length;
+        const std::size_t with_next = last_block ? count - 1 : count;
+        std::uint32_t current = facts_at(start);
+        for (std::size_t n = 0; n < with_next; ++n) {
+            const std::uint32_t next = facts_at(start + n + 1);
+            opens |= std::uint64_t{(current >> 24 & next >> 16) & 0x7FU ? 1U : 0U} << n;
+            sum += current & 0x7FFU;
+            seen |= current;
+            current = next;
+        }
+        if (last_block) {
+            sum += current & 0x7FFU;
+            seen |= current;
+        }
+        if (seen >> 31 != 0) {
+            return refuse_at_first_non_letter(text, length, start);
+        }
+        const std::uint64_t one_back = opens << 1 | opens_before >> 63;
+        const std::uint64_t two_back = opens << 2 | opens_before >> 62;
+        for (std::uint64_t starts = opens & ~(one_back & ~two_back); starts != 0; starts &= starts - 1) {
+            sum -= 2 * static_cast<std::int64_t>(facts_at(start + count_trailing_zeros(starts)) & 0x7FFU);
+        }
+        total += sum;
+        opens_before = opens;
+    }
+    return {total, numeral_errc::none, length};
 }
 
 std::int64_t total(const char* text) noexcept
