@@ -19,15 +19,10 @@ def version():
 
 
 def library_sources():
-    """The library's sources as src/CMakeLists.txt takes them: all of src/ but the command's, and the
-    kernels in the folder of the processor's family."""
-    sources = [path for path in sorted(glob.glob("src/*.cpp"))
-               if os.path.basename(path) not in ("command_driver.cpp", "main.cpp")]
-    if re.match(r"^(x86_64|AMD64|amd64|i.86)$", platform.machine()):
-        sources += sorted(glob.glob("src/x86/*.cpp"))
-    elif re.match(r"^(aarch64|arm64|ARM64)$", platform.machine()):
-        sources += sorted(glob.glob("src/arm/*.cpp"))
-    return sources
+    """The library's sources as src/CMakeLists.txt takes them: all of src/ but the command's, and every
+    processor family's folder (each file holds nothing off its own family)."""
+    return [path for path in sorted(glob.glob("src/*.cpp")) + sorted(glob.glob("src/*/*.cpp"))
+            if os.path.basename(path) not in ("command_driver.cpp", "main.cpp")]
 
 
 # The library's C++ and the module's C each get their own flags through setuptools' public interface:

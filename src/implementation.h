@@ -32,14 +32,16 @@ struct implementation {
 
 extern const implementation portable_implementation;
 
-// The kernels for the processor family being compiled for, X(name) for each, slowest first. Each is
-// defined by a file of its own in its family's folder (src/x86/sse2.cpp defines sse2_implementation),
-// which the build takes in by the folder: a new kernel is its file and its name on its family's line.
+// The processor family being compiled for, named here once, and its kernels, X(name) for each, slowest
+// first. Each kernel is a file of its own in its family's folder (src/x86/sse2.cpp defines
+// sse2_implementation). Every build compiles every family's folder, and a file holds nothing off its
+// own family (#if QUORBEL_FAMILY_X86 around it), so that no build names a processor or a kernel: a new
+// kernel is its file and its name on its family's line, a new family its folder and a line here.
 #if defined(__x86_64__) || defined(__i386__) || defined(_M_X64) || defined(_M_IX86)
+#define QUORBEL_FAMILY_X86 1
 #define QUORBEL_KERNELS(X) X(sse2) X(ssse3) X(avx2)
-#elif defined(__aarch64__) || defined(_M_ARM64) // src/arm/
-#define QUORBEL_KERNELS(X)
 #else
+#define QUORBEL_FAMILY_X86 0
 #define QUORBEL_KERNELS(X)
 #endif
 

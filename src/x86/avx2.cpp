@@ -2,6 +2,10 @@
 // The AVX2 kernel: long texts 32 bytes at a time, each letter's facts looked up by pshufb from the
 // tables of letter_nibbles.h, and the last 32 bytes or fewer, short texts and standard numerals read
 // 16 bytes to a register (letters16.h), all compiled for AVX2.
+#include "../implementation.h"
+
+#if QUORBEL_FAMILY_X86 // the whole file: nothing of it is built for another processor
+
 #include <immintrin.h>
 
 #include <algorithm>
@@ -409,3 +413,5 @@ const quorbel::detail::implementation quorbel::detail::avx2_implementation = {"a
                                                                               x86::avx2::lenient_total,
                                                                               x86::avx2::read_standard,
                                                                               x86::avx2::find_numerals};
+
+#endif // QUORBEL_FAMILY_X86

@@ -3,6 +3,10 @@
 // no byte shuffle to look a letter's facts up, each letter is found by a comparison of its own, and
 // the pairs by the same rule as the AVX2 kernel's, from the letters before each byte loaded again.
 // The standard reading and finding take the portable path.
+#include "../implementation.h"
+
+#if QUORBEL_FAMILY_X86 // the whole file: nothing of it is built for another processor
+
 #include <emmintrin.h>
 
 #include <cstring>
@@ -194,3 +198,5 @@ const quorbel::detail::implementation quorbel::detail::sse2_implementation = {
     x86::sse2::lenient_total,
     x86::sse2::read_standard_portable,
     x86::sse2::find_numerals_portable};
+
+#endif // QUORBEL_FAMILY_X86

@@ -3,6 +3,10 @@
 // and the pairs found by the neighbour rule of read_lenient_portable, so that a register's total needs
 // nothing from the next. A view is read within its bytes only: the last bytes as the 16 that end the
 // text, slid into place, or, for a text shorter than 16, gathered by loads inside it.
+#include "../implementation.h"
+
+#if QUORBEL_FAMILY_X86 // the whole file: nothing of it is built for another processor
+
 #include "../cpu_features.h"
 #include "../implementation.h"
 #include "../letter_words.h"
@@ -106,3 +110,5 @@ const quorbel::detail::implementation quorbel::detail::ssse3_implementation = {"
                                                                                x86::ssse3::lenient_total,
                                                                                x86::ssse3::read_standard,
                                                                                x86::ssse3::find_numerals};
+
+#endif // QUORBEL_FAMILY_X86
