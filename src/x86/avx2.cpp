@@ -13,7 +13,6 @@
 
 #include "../compiler.h"
 #include "../cpu_features.h"
-#include "../implementation.h"
 #include "../letter_words.h"
 #include "letter_nibbles.h"
 #include "letters16.h"

@@ -13,7 +13,6 @@
 
 #include "../compiler.h"
 #include "../cpu_features.h"
-#include "../implementation.h"
 
 #define QUORBEL_SSE2 QUORBEL_TARGET("sse2")
 #define QUORBEL_SSE2_INLINE QUORBEL_ALWAYS_INLINE QUORBEL_SSE2

@@ -8,7 +8,6 @@
 #if QUORBEL_FAMILY_X86 // the whole file: nothing of it is built for another processor
 
 #include "../cpu_features.h"
-#include "../implementation.h"
 #include "../letter_words.h"
 #include "letters16.h"
 
