@@ -9,75 +9,116 @@
 namespace quorbel::detail {
 namespace {
 
-// What the lenient reading needs of a byte, in one word: its value (bits 0 to 10), its own bit among
-// the letters (bits 16 to 22), the bits of the letters it pairs with when it comes first (bits 24 to
-// 30), and bit 31 where it is no letter. X is 10 | X << 16 | (L | C) << 24.
-struct byte_facts {
-    std::uint32_t of[256];
+// The letters as small numbers, by rising value, and 0 for a byte that is no letter: 1 I, 2 V, 3 X,
+// 4 L, 5 C, 6 D, 7 M. A letter opens a pair when it is I, X or C (odd, and below 6) and the next is
+// one or two above it: I (1) before V (2) or X (3), X (3) before L (4) or C (5), C (5) before D or M.
+struct byte_classes {
+    unsigned char of[256];
 };
 
-constexpr byte_facts facts_by_byte = [] {
-    byte_facts facts{};
+constexpr byte_classes classes_by_byte = [] {
+    byte_classes classes{};
     for (unsigned byte = 0; byte < 256; ++byte) {
-        const int letter = letter_of_byte(byte);
-        if (letter == no_letter) {
-            facts.of[byte] = std::uint32_t{1} << 31;
-            continue;
-        }
-        std::uint32_t partners = 0;
-        for (int next = letter_i; next <= letter_m; ++next) {
-            partners |= opens_pair(letter, next) ? std::uint32_t{1} << next : 0U;
-        }
-        facts.of[byte] = static_cast<std::uint32_t>(letter_values[letter]) |
-                         std::uint32_t{1} << (16 + letter) | partners << 24;
+        classes.of[byte] = static_cast<unsigned char>(letter_of_byte(byte) + 1);
     }
-    return facts;
+    return classes;
 }();
 
-// The lenient reading 64 bytes at a time, as read_lenient_portable reads it, with one table look-up a
-// byte and no branch on the letters. A letter starts a pair when it opens one, unless the letter before
-// opens and is itself a run's first (see lenient.h): over a block that is a few operations on the
-// word of the block's openers, with the last two of the block before shifted in,
+constexpr std::int64_t values_by_class[8] = {0, 1, 5, 10, 50, 100, 500, 1000};
+
+constexpr std::uint64_t each_byte(unsigned byte) noexcept
+{
+    return std::uint64_t{0x0101010101010101} * byte;
+}
+
+// Bit 7 of each byte of `bytes` that is zero, and of no other.
+constexpr std::uint64_t zero_bytes(std::uint64_t bytes) noexcept
+{
+    return ~(((bytes & each_byte(0x7F)) + each_byte(0x7F)) | bytes) & each_byte(0x80);
+}
+
+// The openers among eight letters, from their classes and the classes of the eight after each, as bit
+// 7 of each byte: I before V, for example, is 1 before 2, one above. No byte carries into the next, as
+// every class is at most 7:
 //
-//   opens        I X C M I V  ->  1 1 1 0 1 0
-//   starts = opens & ~(opens before & ~opens two before)   ->  1 0 1 0 1 0
+//   classes   1 3 5 7 1 2     (I X C M I V)
+//   after     3 5 7 1 2 0
+//   opens     1 1 1 0 1 0
+constexpr std::uint64_t openers(std::uint64_t classes, std::uint64_t after) noexcept
+{
+    const std::uint64_t odd = classes << 7 & each_byte(0x80);
+    const std::uint64_t six_up = (classes + each_byte(0x7A)) & each_byte(0x80);
+    // the step up to the next letter, as a byte: 0 to 7, or 0xF9 to 0xFF below
+    const std::uint64_t step = ((after | each_byte(0x80)) - classes) ^ each_byte(0x80);
+    return odd & ~six_up & (zero_bytes(step ^ each_byte(1)) | zero_bytes(step ^ each_byte(2)));
+}
+
+// Bit 7 of each of the eight bytes, as eight bits, the first byte's lowest.
+constexpr unsigned byte_bits(std::uint64_t flags) noexcept
+{
+    return static_cast<unsigned>((flags >> 7) * std::uint64_t{0x0102040810204080} >> 56);
+}
+
+// The lenient reading 64 bytes at a time, as read_lenient_portable reads it, with no branch on the
+// letters. Each byte's class is looked up once; the block's openers are found eight at a time (see
+// openers) and made a word. A letter starts a pair when it opens one, unless the letter before opens
+// and is itself a run's first (see lenient.h): over the block's word that is
 //
-// and a pair's first letter takes twice its value away from the sum of all.
+//   starts = opens & ~(opens before & ~opens two before)
+//
+// with the last two of the block before shifted in, and a pair's first letter takes twice its value
+// away from the sum of all. Whether every byte is a letter is looked at once a block.
 numeral_reading lenient(const char* text, std::size_t length) noexcept
 {
     constexpr std::size_t block = 64;
-    const auto facts_at = [text](std::size_t at) {
-        return facts_by_byte.of[static_cast<unsigned char>(text[at])];
-    };
     std::int64_t total = 0;
     std::uint64_t opens_before = 0; // the block before's openers, its last two at the top
     for (std::size_t start = 0; start < length; start += block) {
         const std::size_t count = length - start < block ? length - start : block;
-        std::uint64_t opens = 0;
-        std::uint32_t seen = 0;
+        // The block's classes eight to a word, the first in the lowest byte, then the first class after
+        // the block (none after the text's end); zeros past the text.
+        std::uint64_t words[block / 8 + 1] = {};
         std::int64_t sum = 0;
-        // The byte after each: after the last one comes no letter, so that the last opens nothing.
-        const bool last_block = start + count == length;
-        const std::size_t with_next = last_block ? count - 1 : count;
-        std::uint32_t current = facts_at(start);
-        for (std::size_t n = 0; n < with_next; ++n) {
-            const std::uint32_t next = facts_at(start + n + 1);
-            opens |= std::uint64_t{(current >> 24 & next >> 16) & 0x7FU ? 1U : 0U} << n;
-            sum += current & 0x7FFU;
-            seen |= current;
-            current = next;
+        const auto classes_of = [&sum, text](std::size_t from, std::size_t bytes) {
+            std::uint64_t word = 0;
+            for (std::size_t n = 0; n < bytes; ++n) {
+                const unsigned class_of = classes_by_byte.of[static_cast<unsigned char>(text[from + n])];
+                word |= std::uint64_t{class_of} << (n * 8);
+                sum += values_by_class[class_of];
+            }
+            return word;
+        };
+        std::size_t whole = 0; // the bytes in whole words of eight
+        for (; whole + 8 <= count; whole += 8) {
+            words[whole / 8] = classes_of(start + whole, 8); // eight bytes, unrolled
         }
-        if (last_block) {
-            sum += current & 0x7FFU;
-            seen |= current;
+        if (whole < count) {
+            words[whole / 8] = classes_of(start + whole, count - whole);
         }
-        if (seen >> 31 != 0) {
+        if (start + count < length) {
+            words[count / 8] |=
+                std::uint64_t{classes_by_byte.of[static_cast<unsigned char>(text[start + count])]}
+                << (count % 8 * 8);
+        }
+        std::uint64_t opens = 0;
+        std::uint64_t no_letter = 0;
+        for (std::size_t eight = 0; eight < count; eight += 8) {
+            const std::uint64_t these = words[eight / 8];
+            const std::uint64_t after = these >> 8 | words[eight / 8 + 1] << 56;
+            opens |= std::uint64_t{byte_bits(openers(these, after))} << eight;
+            no_letter |= std::uint64_t{byte_bits(zero_bytes(these))} << eight;
+        }
+        if (count < block) {
+            no_letter &= (std::uint64_t{1} << count) - 1; // the zeros past the text are no bytes of it
+        }
+        if (no_letter != 0) {
             return refuse_at_first_non_letter(text, length, start);
         }
         const std::uint64_t one_back = opens << 1 | opens_before >> 63;
         const std::uint64_t two_back = opens << 2 | opens_before >> 62;
         for (std::uint64_t starts = opens & ~(one_back & ~two_back); starts != 0; starts &= starts - 1) {
-            sum -= 2 * static_cast<std::int64_t>(facts_at(start + count_trailing_zeros(starts)) & 0x7FFU);
+            const unsigned at = count_trailing_zeros(starts);
+            sum -= 2 * values_by_class[words[at / 8] >> (at % 8 * 8) & 0xFFU];
         }
         total += sum;
         opens_before = opens;
