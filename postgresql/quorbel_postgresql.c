@@ -188,7 +188,7 @@ reading_code(int how)
 
 /* The numeral in bytes `start` to `end` of the `length` bytes at `bytes`, in the reading `reading`:
  * its value, or an error in PostgreSQL's own words about the whole text, which calls the reading
- * `reading_name` and gives `hint` (NULL for none). */
+ * `reading_name` (NULL: the reading's own word, looked up only then) and gives `hint` (NULL for none). */
 static int64
 read_or_refuse(const char *bytes, size_t start, size_t end, size_t length, int reading, const char *reading_name,
 			   const char *message, const char *hint)
@@ -199,7 +199,8 @@ read_or_refuse(const char *bytes, size_t start, size_t end, size_t length, int r
 		quorbel_read_numeral(bytes + start, end - start, reading_code(reading), &value, &position);
 
 	if (error != QUORBEL_OK)
-		refuse_numeral(bytes, length, end, error, start + position, reading_name, message, hint);
+		refuse_numeral(bytes, length, end, error, start + position,
+					   reading_name != NULL ? reading_name : word_of(QUORBEL_WORDS_READING, reading), message, hint);
 	return value;
 }
 
@@ -253,8 +254,8 @@ quorbel_roman_value_sql(PG_FUNCTION_ARGS)
 
 	const size_t length = VARSIZE_ANY_EXHDR(numeral);
 
-	PG_RETURN_INT64(read_or_refuse(VARDATA_ANY(numeral), 0, length, length, reading,
-								   word_of(QUORBEL_WORDS_READING, reading), "invalid Roman numeral: \"%s\"", NULL));
+	PG_RETURN_INT64(read_or_refuse(VARDATA_ANY(numeral), 0, length, length, reading, NULL,
+								   "invalid Roman numeral: \"%s\"", NULL));
 }
 
 /* roman_valid(numeral text, reading text) returns boolean */
