@@ -74,6 +74,14 @@ static int match_arguments(const char* function, PyObject* const* args, Py_ssize
     return 0;
 }
 
+/* raise_type_error for item `index` of many. */
+static void raise_item_type_error(Py_ssize_t index, const char* expected, PyObject* item)
+{
+    char what[32];
+    PyOS_snprintf(what, sizeof what, "item %zd", index);
+    raise_type_error(what, expected, item);
+}
+
 /* A flag argument's truth: 0 or 1 (0 when it was not given), or -1 with the error raised. */
 static int flag(PyObject* value)
 {
@@ -571,11 +579,8 @@ static PyObject* read_many(PyObject* module, PyObject* const* args, Py_ssize_t n
         }
         const char* text = bytes_of(item, &length, &is_str, &owner);
         if (text == NULL) {
-            PyObject* name = PyObject_GetAttrString((PyObject*)Py_TYPE(item), "__name__");
             PyErr_Clear();
-            PyErr_Format(PyExc_TypeError, "item %zd must be str or bytes, not %S", index,
-                         name ? name : Py_None);
-            Py_XDECREF(name);
+            raise_item_type_error(index, "str or bytes", item);
             failed = 1;
             continue;
         }
@@ -762,11 +767,8 @@ static PyObject* write_many(PyObject* module, PyObject* const* args, Py_ssize_t 
         const long long value = PyLong_AsLongLongAndOverflow(item, &overflow);
         if (value == -1 && PyErr_Occurred()) {
             if (PyErr_ExceptionMatches(PyExc_TypeError)) {
-                PyObject* name = PyObject_GetAttrString((PyObject*)Py_TYPE(item), "__name__");
                 PyErr_Clear();
-                PyErr_Format(PyExc_TypeError, "item %zd must be an integer, not %S", index,
-                             name ? name : Py_None);
-                Py_XDECREF(name);
+                raise_item_type_error(index, "an integer", item);
             }
             failed = 1;
             break;
