@@ -4,6 +4,7 @@ import array
 import importlib.util
 import inspect
 import math
+import sys
 import unittest
 
 import quorbel
@@ -62,11 +63,12 @@ class FromRomanMany(unittest.TestCase):
         self.assertEqual(as_list(read), [14, None, None, None, 2000])
         self.assertEqual(as_list(quorbel.from_roman_many([None, "X"])), [None, 10])
 
-    def test_without_numpy_an_array_of_int64(self):
+    def test_an_array_of_int64_or_numpys_where_it_is_imported(self):
         read = quorbel.from_roman_many(["XIV"])
-        if importlib.util.find_spec("numpy") is None:
-            self.assertIsInstance(read, array.array)
-            self.assertEqual(read.typecode, "q")
+        if "numpy" in sys.modules:
+            self.assertEqual(str(read.dtype), "int64")
+        else:
+            self.assertEqual((type(read), read.typecode), (array.array, "q"))
 
     @numpy_or_skip
     def test_numpy_arrays_of_each_dtype(self):
