@@ -36,9 +36,9 @@ endif()
 # Link options for a program or library that needs the C library alone: --as-needed drops the C++
 # runtime and libm that the C++ driver adds (Debian's gcc passes it, clang does not); -static-libgcc
 # takes in the compiler's helpers rather than load libgcc_s. GNU-style drivers only; on Windows the
-# same keeps libgcc's DLL away.
+# same keeps libgcc's DLL away. A WebAssembly module is linked statically whole.
 set(QUORBEL_ONLY_LIBC_LINK_OPTIONS "")
-if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT MSVC AND NOT APPLE)
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT MSVC AND NOT APPLE AND NOT CMAKE_SYSTEM_PROCESSOR STREQUAL "wasm32")
   set(QUORBEL_ONLY_LIBC_LINK_OPTIONS -Wl,--as-needed -static-libgcc)
 endif()
 
