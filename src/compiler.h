@@ -26,6 +26,25 @@
 #define QUORBEL_PREFETCH(address) __builtin_prefetch(address)
 #endif
 
+// A region of code compiled for the instruction set `isa` (a string: "ssse3", "avx2"), every function
+// defined in it, lambdas and templates among them, as if each had QUORBEL_TARGET(isa):
+//   QUORBEL_TARGET_REGION("avx2")
+//   namespace ... { ... }
+//   QUORBEL_END_TARGET_REGION
+// System headers go before it. MSVC needs no target for intrinsics, so it is empty there.
+#define QUORBEL_PRAGMA(...) _Pragma(#__VA_ARGS__)
+#if defined(__clang__)
+#define QUORBEL_TARGET_REGION(isa)                                                                           \
+    QUORBEL_PRAGMA(clang attribute push(__attribute__((target(isa))), apply_to = function))
+#define QUORBEL_END_TARGET_REGION QUORBEL_PRAGMA(clang attribute pop)
+#elif defined(__GNUC__)
+#define QUORBEL_TARGET_REGION(isa) QUORBEL_PRAGMA(GCC push_options) QUORBEL_PRAGMA(GCC target(isa))
+#define QUORBEL_END_TARGET_REGION QUORBEL_PRAGMA(GCC pop_options)
+#else
+#define QUORBEL_TARGET_REGION(isa)
+#define QUORBEL_END_TARGET_REGION
+#endif
+
 // For a variable of the library's own that is declared extern: -fvisibility=hidden makes only what is
 // defined hidden, so code elsewhere would reach the variable through the GOT, two instructions, where
 // one relative to the instruction pointer does. Windows has no such visibility.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The AVX2 kernel: long texts 32 bytes at a time, each letter's facts looked up by pshufb from the
 // tables of letter_nibbles.h, and the last 32 bytes or fewer, short texts and standard numerals read
-// 16 bytes to a register (letters16.h), all compiled for AVX2.
+// 16 bytes to a register (the readings of src/generic/letters16.h over x86's 16-byte vector), all
+// compiled for AVX2.
 #include "../implementation.h"
 
 #if QUORBEL_FAMILY_X86 // the whole file: nothing of it is built for another processor
@@ -13,25 +14,34 @@
 
 #include "../compiler.h"
 #include "../cpu_features.h"
+#include "../generic/letter_nibbles.h"
 #include "../letter_words.h"
-#include "letter_nibbles.h"
-#include "letters16.h"
+#include "constants16.h"
 
-#define QUORBEL_AVX2 QUORBEL_TARGET("avx2")
-#define QUORBEL_AVX2_INLINE QUORBEL_ALWAYS_INLINE QUORBEL_AVX2
-
+QUORBEL_TARGET_REGION("avx2")
 namespace quorbel::detail::x86::avx2 {
+
+// The 16-byte readings, for short texts and the ends of long ones, apart from the 32-byte functions
+// below, whose names they share.
+namespace letters16 {
+#include "vector16.h"
+
+#include "../generic/letters16.h"
+} // namespace letters16
+
+using namespace nibbles;
+
 namespace {
 
 // The same 16 entries in both 128-bit lanes, since vpshufb looks up within each lane.
-QUORBEL_AVX2_INLINE __m256i load(const nibble_table& entries) noexcept
+QUORBEL_ALWAYS_INLINE __m256i load(const nibble_table& entries) noexcept
 {
     return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(entries.data())));
 }
 
-QUORBEL_AVX2_INLINE __m256i load_alike(const letters16::bytes_alike& alike) noexcept
+QUORBEL_ALWAYS_INLINE __m256i load_alike(const bytes_alike& alike) noexcept
 {
-    return _mm256_broadcastsi128_si256(letters16::load(alike));
+    return _mm256_broadcastsi128_si256(letters16::load_aligned(alike.bytes));
 }
 
 struct tables32 {
@@ -44,7 +54,7 @@ struct byte_sums32 {
     __m256i rest, fifties;
 };
 
-QUORBEL_AVX2_INLINE __m256i load_text(const char* at) noexcept
+QUORBEL_ALWAYS_INLINE __m256i load_text(const char* at) noexcept
 {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
 }
@@ -69,8 +79,8 @@ QUORBEL_AVX2_INLINE __m256i load_text(const char* at) noexcept
 // second X leaves that X's own pair, XL, alone.
 //
 // A letter that starts a pair looks its part up in its own slot, which takes its value away.
-QUORBEL_AVX2_INLINE void add_values(const tables32& t, __m256i bytes, __m256i next, __m256i one_back,
-                                    __m256i two_back, byte_sums32& sums) noexcept
+QUORBEL_ALWAYS_INLINE void add_values(const tables32& t, __m256i bytes, __m256i next, __m256i one_back,
+                                      __m256i two_back, byte_sums32& sums) noexcept
 {
     const __m256i opens =
         _mm256_and_si256(_mm256_shuffle_epi8(t.opener, bytes), _mm256_shuffle_epi8(t.closer, next));
@@ -84,15 +94,15 @@ QUORBEL_AVX2_INLINE void add_values(const tables32& t, __m256i bytes, __m256i ne
 }
 
 // add_values for the 32 bytes at `at`, whose two bytes before and one after are in the text.
-QUORBEL_AVX2_INLINE void add_values_at(const tables32& t, const char* at, __m256i bytes,
-                                       byte_sums32& sums) noexcept
+QUORBEL_ALWAYS_INLINE void add_values_at(const tables32& t, const char* at, __m256i bytes,
+                                         byte_sums32& sums) noexcept
 {
     add_values(t, bytes, load_text(at + 1), load_text(at - 1), load_text(at - 2), sums);
 }
 
 // What tells the letters of `bytes` apart from any other byte: a letter leaves 0 or its case bit,
 // 0x20; any other byte leaves another bit (see letter_or_never_table).
-QUORBEL_AVX2_INLINE __m256i letter_misses(const tables32& t, __m256i bytes) noexcept
+QUORBEL_ALWAYS_INLINE __m256i letter_misses(const tables32& t, __m256i bytes) noexcept
 {
     return _mm256_xor_si256(_mm256_shuffle_epi8(t.letter, bytes), bytes);
 }
@@ -100,19 +110,19 @@ QUORBEL_AVX2_INLINE __m256i letter_misses(const tables32& t, __m256i bytes) noex
 // The lanes of `bytes` that hold a letter, as bits. Where a zero-terminated text ends inside the
 // register, the lanes past it may hold bytes outside the text's heap block, which memcheck takes as
 // undefined: the terminator's own bit, clear, still tells that not all are letters.
-QUORBEL_AVX2_INLINE unsigned letter_lanes(const tables32& t, __m256i bytes) noexcept
+QUORBEL_ALWAYS_INLINE unsigned letter_lanes(const tables32& t, __m256i bytes) noexcept
 {
     return unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_shuffle_epi8(t.letter, bytes),
                                                            _mm256_or_si256(bytes, _mm256_set1_epi8(0x20)))));
 }
 
 // Whether every byte that gave `misses`, or the or of several letter_misses, is a letter.
-QUORBEL_AVX2_INLINE bool all_letters(__m256i misses) noexcept
+QUORBEL_ALWAYS_INLINE bool all_letters(__m256i misses) noexcept
 {
     return _mm256_testz_si256(misses, _mm256_set1_epi8(static_cast<char>(~0x20))) != 0;
 }
 
-QUORBEL_AVX2_INLINE __m256i byte_sums(__m256i bytes) noexcept
+QUORBEL_ALWAYS_INLINE __m256i byte_sums(__m256i bytes) noexcept
 {
     return _mm256_sad_epu8(bytes, _mm256_setzero_si256());
 }
@@ -121,7 +131,7 @@ constexpr std::size_t register_bytes = 32;
 constexpr std::size_t block_bytes = 2 * register_bytes;
 
 // The total of `sums`, into which `registers` registers have been added, each byte with its bias.
-QUORBEL_AVX2 std::int64_t total_of(const byte_sums32& sums, std::size_t registers) noexcept
+std::int64_t total_of(const byte_sums32& sums, std::size_t registers) noexcept
 {
     alignas(32) std::int64_t parts[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(parts), byte_sums(sums.rest));
@@ -131,7 +141,7 @@ QUORBEL_AVX2 std::int64_t total_of(const byte_sums32& sums, std::size_t register
            50 * (parts[4] + parts[5] + parts[6] + parts[7] - biases * fifties_bias);
 }
 
-QUORBEL_AVX2_INLINE tables32 load_tables() noexcept
+QUORBEL_ALWAYS_INLINE tables32 load_tables() noexcept
 {
     return {load(letter_or_never_table), load(biased_rest_table), load(biased_fifties_table),
             load(opener_table),          load(closer_table),      load(next_run_opener_table),
@@ -141,14 +151,13 @@ QUORBEL_AVX2_INLINE tables32 load_tables() noexcept
 // The 16-byte readings of short texts and of long texts' ends, each a function of its own: inlined
 // into the loops below, their frames and the loops' would be one, and every short text would pay
 // for the wide registers of the long ones.
-QUORBEL_NOINLINE QUORBEL_AVX2 numeral_reading read_short(const char* text, std::size_t length) noexcept
+QUORBEL_NOINLINE numeral_reading read_short(const char* text, std::size_t length) noexcept
 {
     return letters16::read_lenient_by_registers(text, length);
 }
 
-QUORBEL_NOINLINE QUORBEL_AVX2 numeral_reading finish(const char* text, std::size_t length, std::size_t at,
-                                                     unsigned opens_before,
-                                                     std::int64_t total_before) noexcept
+QUORBEL_NOINLINE numeral_reading finish(const char* text, std::size_t length, std::size_t at,
+                                        unsigned opens_before, std::int64_t total_before) noexcept
 {
     return letters16::finish_lenient(text, length, at, opens_before, total_before);
 }
@@ -165,7 +174,7 @@ unsigned opens_before(const char* text, std::size_t at) noexcept
 constexpr std::size_t registers_a_round = 10;
 constexpr std::size_t prefetch_distance = 4096;
 
-QUORBEL_AVX2 numeral_reading read_lenient(const char* text, std::size_t length) noexcept
+numeral_reading read_lenient(const char* text, std::size_t length) noexcept
 {
     if (length <= block_bytes) {
         return read_short(text, length);
@@ -209,13 +218,13 @@ QUORBEL_AVX2 numeral_reading read_lenient(const char* text, std::size_t length) 
     return finish(text, length, at, opens_before(text, at), total);
 }
 
-QUORBEL_AVX2_INLINE std::uint64_t lanes(__m256i all_ones_where) noexcept
+QUORBEL_ALWAYS_INLINE std::uint64_t lanes(__m256i all_ones_where) noexcept
 {
     return std::uint64_t{unsigned(_mm256_movemask_epi8(all_ones_where))};
 }
 
 // The lanes whose kinds are at least `n`, as the SSSE3 kernel tells them.
-QUORBEL_AVX2_INLINE std::uint64_t kinds_at_least(__m256i kinds, unsigned n) noexcept
+QUORBEL_ALWAYS_INLINE std::uint64_t kinds_at_least(__m256i kinds, unsigned n) noexcept
 {
     return unsigned(
         _mm256_movemask_epi8(_mm256_adds_epu8(kinds, _mm256_set1_epi8(static_cast<char>(0x80 - n)))));
@@ -223,8 +232,8 @@ QUORBEL_AVX2_INLINE std::uint64_t kinds_at_least(__m256i kinds, unsigned n) noex
 
 // find_numerals' masks for the 64 bytes at `block`, as the SSSE3 kernel makes them.
 template <bool with_overlines, bool capitals_only>
-QUORBEL_AVX2_INLINE word_masks classify_words(const char* block, __m256i low_kinds,
-                                              __m256i high_kinds) noexcept
+QUORBEL_ALWAYS_INLINE word_masks classify_words(const char* block, __m256i low_kinds,
+                                                __m256i high_kinds) noexcept
 {
     word_masks masks{0, 0, 0};
     for (unsigned half = 0; half < 2; ++half) {
@@ -254,15 +263,16 @@ QUORBEL_AVX2_INLINE word_masks classify_words(const char* block, __m256i low_kin
 
 // letters16::standard_ending_at for two numerals at once, one in each 128-bit lane: each
 // of its steps but the numerals' tables stays within a lane.
-QUORBEL_AVX2_INLINE void standard_pair_ending_at(const char* text, const std::size_t (&ends)[2],
-                                                 std::size_t (&starts)[2], std::int64_t (&values)[2]) noexcept
+QUORBEL_ALWAYS_INLINE void standard_pair_ending_at(const char* text, const std::size_t (&ends)[2],
+                                                   std::size_t (&starts)[2],
+                                                   std::int64_t (&values)[2]) noexcept
 {
     const __m256i ending = _mm256_inserti128_si256(
         _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + ends[0] - 16))),
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + ends[1] - 16)), 1);
     const __m256i ones = _mm256_set1_epi8(-1);
-    const __m256i folded = _mm256_or_si256(ending, load_alike(letters16::case_bits));
-    __m256i trailing = _mm256_cmpeq_epi8(_mm256_shuffle_epi8(load(letter_table), ending), folded);
+    const __m256i folded = _mm256_or_si256(ending, load_alike(case_bits));
+    __m256i trailing = _mm256_cmpeq_epi8(_mm256_shuffle_epi8(load(folded_letter_table), ending), folded);
     trailing = _mm256_and_si256(trailing, _mm256_alignr_epi8(ones, trailing, 1));
     trailing = _mm256_and_si256(trailing, _mm256_alignr_epi8(ones, trailing, 2));
     trailing = _mm256_and_si256(trailing, _mm256_alignr_epi8(ones, trailing, 4));
@@ -272,8 +282,7 @@ QUORBEL_AVX2_INLINE void standard_pair_ending_at(const char* text, const std::si
     const __m256i pairs =
         _mm256_and_si256(_mm256_shuffle_epi8(load(opener_table), letters),
                          _mm256_shuffle_epi8(load(closer_table), _mm256_srli_si256(letters, 1)));
-    const __m256i slots =
-        _mm256_xor_si256(letters, _mm256_min_epu8(pairs, load_alike(letters16::start_slot_flips)));
+    const __m256i slots = _mm256_xor_si256(letters, _mm256_min_epu8(pairs, load_alike(start_slot_flips)));
     const __m256i zero = _mm256_setzero_si256();
     const __m256i below_hundred =
         _mm256_sad_epu8(_mm256_shuffle_epi8(load(biased_below_hundred_table), slots), zero);
@@ -298,26 +307,25 @@ QUORBEL_AVX2_INLINE void standard_pair_ending_at(const char* text, const std::si
 
 // Standard numerals one at a time 16 bytes to a register, two at a time in both lanes.
 struct standard_reader {
-    QUORBEL_AVX2 std::int64_t operator()(const char* text, std::size_t end, std::size_t& start) const noexcept
+    std::int64_t operator()(const char* text, std::size_t end, std::size_t& start) const noexcept
     {
         return letters16::standard_ending_at(text, end, start);
     }
-    QUORBEL_AVX2 void operator()(const char* text, const std::size_t (&ends)[2], std::size_t (&starts)[2],
-                                 std::int64_t (&values)[2]) const noexcept
+    void operator()(const char* text, const std::size_t (&ends)[2], std::size_t (&starts)[2],
+                    std::int64_t (&values)[2]) const noexcept
     {
         standard_pair_ending_at(text, ends, starts, values);
     }
 };
 
-QUORBEL_AVX2 std::size_t find_numerals(const char* text, std::size_t length, std::size_t from,
-                                       find_options options, found_numeral* found,
-                                       std::size_t capacity) noexcept
+std::size_t find_numerals(const char* text, std::size_t length, std::size_t from, find_options options,
+                          found_numeral* found, std::size_t capacity) noexcept
 {
     const __m256i low_kinds = load(low_kinds_table);
     const __m256i high_kinds = load(high_kinds_table);
     return find_numerals_by_blocks(
         text, length, from, options, found, capacity,
-        [low_kinds, high_kinds](const char* block, auto with_overlines, auto capitals_only) QUORBEL_AVX2 {
+        [low_kinds, high_kinds](const char* block, auto with_overlines, auto capitals_only) {
             return classify_words<decltype(with_overlines)::value, decltype(capitals_only)::value>(
                 block, low_kinds, high_kinds);
         },
@@ -345,7 +353,7 @@ std::int64_t taken_back_at(const char* text, std::size_t end) noexcept
 // third boundary, 65 to 96 of them, are read as a view first. The loads may hold bytes past the
 // text's block, which AddressSanitizer would report; they are never counted.
 // Not inlined into lenient_total, whose short texts would then pay for this one's registers.
-[[maybe_unused]] QUORBEL_NOINLINE QUORBEL_NO_ADDRESS_SANITIZER QUORBEL_AVX2 std::int64_t
+[[maybe_unused]] QUORBEL_NOINLINE QUORBEL_NO_ADDRESS_SANITIZER std::int64_t
 long_total(const char* text) noexcept
 {
     std::size_t at = 3 * register_bytes - reinterpret_cast<std::uintptr_t>(text) % register_bytes;
@@ -389,7 +397,7 @@ long_total(const char* text) noexcept
 
 // A text whose first aligned 16 bytes hold its terminator is read from that register; a longer one in
 // one pass by long_total.
-QUORBEL_NO_ADDRESS_SANITIZER QUORBEL_AVX2 std::int64_t lenient_total(const char* text) noexcept
+QUORBEL_NO_ADDRESS_SANITIZER std::int64_t lenient_total(const char* text) noexcept
 {
 #if defined(QUORBEL_MEMORY_SANITIZER)
     return lenient_total_measured(text, read_lenient);
@@ -398,13 +406,14 @@ QUORBEL_NO_ADDRESS_SANITIZER QUORBEL_AVX2 std::int64_t lenient_total(const char*
 #endif
 }
 
-QUORBEL_AVX2 numeral_reading read_standard(const char* text, std::size_t length) noexcept
+numeral_reading read_standard(const char* text, std::size_t length) noexcept
 {
     return letters16::read_standard_by_register(text, length);
 }
 
 } // namespace
 } // namespace quorbel::detail::x86::avx2
+QUORBEL_END_TARGET_REGION
 
 const quorbel::detail::implementation quorbel::detail::avx2_implementation = {"avx2",
                                                                               cpu_avx2 | cpu_ssse3,

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The constants of letters16.h that its functions must not see the bytes of.
+// The constants of constants16.h.
 #include "../implementation.h"
 
 #if QUORBEL_FAMILY_X86 // the whole file: nothing of it is built for another processor
 
-#include "letters16.h"
+#include "../generic/letter_nibbles.h"
+#include "constants16.h"
 
-namespace quorbel::detail::x86::letters16 {
+namespace quorbel::detail::x86 {
 
 namespace {
 constexpr bytes_alike filled(char byte) noexcept
@@ -20,8 +21,8 @@ constexpr bytes_alike filled(char byte) noexcept
 } // namespace
 
 const bytes_alike case_bits = filled(0x20);
-const bytes_alike start_slot_flips = filled(start_slot_flip);
+const bytes_alike start_slot_flips = filled(nibbles::start_slot_flip);
 
-} // namespace quorbel::detail::x86::letters16
+} // namespace quorbel::detail::x86
 
 #endif // QUORBEL_FAMILY_X86
