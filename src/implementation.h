@@ -37,12 +37,27 @@ extern const implementation portable_implementation;
 // sse2_implementation). Every build compiles every family's folder, and a file holds nothing off its
 // own family (#if QUORBEL_FAMILY_X86 around it), so that no build names a processor or a kernel: a new
 // kernel is its file and its name on its family's line, a new family its folder and a line here.
+// WebAssembly's SIMD is chosen when the module is built (-msimd128), since a host cannot be asked.
 #if defined(__x86_64__) || defined(__i386__) || defined(_M_X64) || defined(_M_IX86)
 #define QUORBEL_FAMILY_X86 1
 #define QUORBEL_KERNELS(X) X(sse2) X(ssse3) X(avx2)
+#elif defined(__aarch64__) || defined(_M_ARM64)
+#define QUORBEL_FAMILY_ARM64 1
+#define QUORBEL_KERNELS(X) X(neon)
+#elif defined(__wasm_simd128__)
+#define QUORBEL_FAMILY_WASM_SIMD128 1
+#define QUORBEL_KERNELS(X) X(simd128)
 #else
-#define QUORBEL_FAMILY_X86 0
 #define QUORBEL_KERNELS(X)
+#endif
+#ifndef QUORBEL_FAMILY_X86
+#define QUORBEL_FAMILY_X86 0
+#endif
+#ifndef QUORBEL_FAMILY_ARM64
+#define QUORBEL_FAMILY_ARM64 0
+#endif
+#ifndef QUORBEL_FAMILY_WASM_SIMD128
+#define QUORBEL_FAMILY_WASM_SIMD128 0
 #endif
 
 #define QUORBEL_DECLARE_KERNEL(name) extern const implementation name##_implementation;
