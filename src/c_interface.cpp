@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "compiler.h"
+
 namespace {
 
 using quorbel::numeral_errc;
@@ -124,7 +126,10 @@ int quorbel_numeral_value(const char* text, int64_t* total)
     return 0;
 }
 
-quorbel_errc quorbel_read_numeral(const char* text, size_t length, int how, int64_t* value, size_t* position)
+// The readings are inlined whole: clang for WebAssembly would keep quorbel::read_numeral a call of its
+// own, whose text and answer then cross through memory, and the call took twice as long.
+QUORBEL_FLATTEN quorbel_errc quorbel_read_numeral(const char* text, size_t length, int how, int64_t* value,
+                                                  size_t* position)
 {
     quorbel::numeral_reading reading{0, numeral_errc::out_of_range, 0};
     quorbel::reading how_to_read{};
@@ -137,7 +142,8 @@ quorbel_errc quorbel_read_numeral(const char* text, size_t length, int how, int6
     return to_c(reading.error);
 }
 
-quorbel_errc quorbel_from_roman(const char* text, size_t length, int how, int64_t* value, size_t* consumed)
+QUORBEL_FLATTEN quorbel_errc quorbel_from_roman(const char* text, size_t length, int how, int64_t* value,
+                                                size_t* consumed)
 {
     quorbel::reading reading{};
     store(consumed, size_t{0});

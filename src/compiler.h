@@ -16,6 +16,7 @@
 #define QUORBEL_NO_ADDRESS_SANITIZER __declspec(no_sanitize_address)
 #define QUORBEL_LIKELY(condition) (condition)
 #define QUORBEL_PREFETCH(address) _mm_prefetch(reinterpret_cast<const char*>(address), _MM_HINT_T0)
+#define QUORBEL_FLATTEN
 #else
 #define QUORBEL_TARGET(isa) __attribute__((target(isa)))
 #define QUORBEL_ALWAYS_INLINE [[gnu::always_inline]] inline
@@ -24,6 +25,8 @@
 #define QUORBEL_NO_ADDRESS_SANITIZER __attribute__((no_sanitize("address")))
 #define QUORBEL_LIKELY(condition) __builtin_expect(!!(condition), 1)
 #define QUORBEL_PREFETCH(address) __builtin_prefetch(address)
+// Every call in the function inlined into it, as far down as they go.
+#define QUORBEL_FLATTEN [[gnu::flatten]]
 #endif
 
 // A region of code compiled for the instruction set `isa` (a string: "ssse3", "avx2"), every function
