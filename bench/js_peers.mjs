@@ -105,19 +105,11 @@ const lenient = { reading: 'lenient' };
 console.log(`fromRoman('', { reading: 'lenient' }): ${show(nanoseconds((text) => quorbel.fromRoman(text, lenient), copies(''), copies(0)))}`);
 console.log(`fromRoman('MCMXCIV'): ${show(nanoseconds((text) => quorbel.fromRoman(text), copies('MCMXCIV'), copies(1994)))}`);
 
-// Finding in 1 MB of prose, made of many different sentences so that no branch predictor learns it.
+// Finding in 1 MB of prose, made of many different sentences so that no branch predictor learns it:
+// once with a numeral in about one word of a hundred, as in a history book, once in one of eight.
 const words = ['the', 'king', 'Louis', 'chapter', 'and', 'of', 'reign', 'café', 'naïve', 'über', 'año',
-  'Ωmega', 'слово', '中文', '😀', '—', '“quoted”', 'civil', 'mix', 'did', 'I'];
+  'Ωmega', 'слово', '中文', '😀', '—', '“quoted”', 'civil', 'mix', 'did', 'I', 'was', 'crowned', 'in'];
 const numeralWords = ['XIV', 'IV', 'mcmxciv', 'XII', 'MMXXIV', 'iii', 'IIII', 'LXXX'];
-let prose = '';
-while (prose.length < 1 << 20) {
-  const sentence = [];
-  const length = 5 + Math.floor(random() * 15);
-  for (let at = 0; at < length; ++at) {
-    sentence.push(random() < 0.12 ? numeralWords[Math.floor(random() * numeralWords.length)] : words[Math.floor(random() * words.length)]);
-  }
-  prose += `${sentence.join(random() < 0.1 ? ', ' : ' ')}. `;
-}
 const WORD = '[\\p{L}\\p{M}\\p{N}_]';
 const runs = new RegExp(`(?<!${WORD})[MDCLXVImdclxvi]+(?!${WORD})`, 'gu');
 const standard = new Map(numerals.map((numeral, at) => [numeral, values[at]]));
@@ -131,23 +123,35 @@ const byRegExp = (text) => {
   }
   return found;
 };
-const expected = byRegExp(prose);
-if (!isDeepStrictEqual(quorbel.findNumerals(prose), expected)) {
-  throw new Error('findNumerals and the RegExp disagree');
-}
-const milliseconds = (find) => {
+const milliseconds = (find, text) => {
   const rounds = [];
   for (let round = 0; round < 12; ++round) {
     const start = process.hrtime.bigint();
-    sink ^= find(prose).length;
+    sink ^= find(text).length;
     rounds.push(Number(process.hrtime.bigint() - start) / 1e6);
   }
   return rounds.slice(3).sort((a, b) => a - b)[4];
 };
-const regexp = milliseconds(byRegExp);
-const ours = milliseconds((text) => quorbel.findNumerals(text));
-console.log(`\nfinding in ${prose.length} code units of prose (${expected.length} numerals):`);
-console.log(`  findNumerals ${ours.toFixed(2)} ms, matchAll of the RegExp ${regexp.toFixed(2)} ms: ${(regexp / ours).toFixed(1)} times as fast`);
+for (const share of [0.01, 0.12]) {
+  let prose = '';
+  while (prose.length < 1 << 20) {
+    const sentence = [];
+    const length = 5 + Math.floor(random() * 15);
+    for (let at = 0; at < length; ++at) {
+      const pick = random() < share ? numeralWords : words;
+      sentence.push(pick[Math.floor(random() * pick.length)]);
+    }
+    prose += `${sentence.join(random() < 0.1 ? ', ' : ' ')}. `;
+  }
+  const expected = byRegExp(prose);
+  if (!isDeepStrictEqual(quorbel.findNumerals(prose), expected)) {
+    throw new Error('findNumerals and the RegExp disagree');
+  }
+  const regexp = milliseconds(byRegExp, prose);
+  const ours = milliseconds((text) => quorbel.findNumerals(text), prose);
+  console.log(`\nfinding in ${prose.length} code units of prose, a numeral in ${Math.round(1 / share)} words (${expected.length} numerals):`);
+  console.log(`  findNumerals ${ours.toFixed(2)} ms, matchAll of the RegExp ${regexp.toFixed(2)} ms: ${(regexp / ours).toFixed(1)} times as fast`);
+}
 if (sink === 0.5) {
   console.log(sink);
 }

@@ -43,9 +43,10 @@ const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
 // The UTF-8 of `text` written at the area's start, with `spare` bytes free after it; its length in
-// bytes. `lastAscii` tells whether it was ASCII, so that its bytes are its code units. An ASCII text,
-// as most numerals are, is copied by a loop: for a few letters that is several times faster than
-// encodeInto. A lone surrogate becomes U+FFFD, three bytes, as TextEncoder writes it.
+// bytes. `lastAscii` tells whether it was ASCII, so that its bytes are its code units. A short ASCII
+// text, as most numerals are, is copied by a loop: for a few letters that is several times faster
+// than encodeInto, which copies a long one faster. A lone surrogate becomes U+FFFD, three bytes, as
+// TextEncoder writes it.
 let lastAscii = true;
 function put(text, spare = 0) {
   const length = text.length;
@@ -53,6 +54,12 @@ function put(text, spare = 0) {
     makeRoom(3 * length + spare);
   }
   const view = bytes;
+  if (length > 32) {
+    // Every character past ASCII takes two bytes or more.
+    const written = encoder.encodeInto(text, view.subarray(start, start + 3 * length)).written;
+    lastAscii = written === length;
+    return written;
+  }
   let at = 0;
   for (; at < length; ++at) {
     const unit = text.charCodeAt(at);
@@ -315,36 +322,25 @@ export function findNumerals(text, findOptions) {
   const given = options(findOptions, 'findNumerals');
   const how = meaningOf(readings, given.reading, 'reading', 1);
   const flags = (given.capitalsOnly ? FIND_CAPITALS_ONLY : 0) | (given.skipSingleLetters ? FIND_SKIP_SINGLE_LETTERS : 0);
-  // The numerals found are stored after the text, 16 bytes each, from the next multiple of 8.
+  // The numerals found are stored after the text, from the next multiple of 8, 16 bytes each as the
+  // module finds them, then 12 as it gives them.
   const length = put(textOf(text, 'findNumerals'), 8 + 16 * FOUND_AT_ONCE);
-  const ascii = lastAscii;
   const found = [];
   let from = 0;
-  // Code units up to the byte `unitsAt`, kept so that each numeral's index counts on from the last.
-  let unitsAt = 0;
-  let units = 0;
+  let fromUnits = 0;
   for (;;) {
     const numerals = (start + length + 7) & ~7;
-    const count = engine.quorbel_find_numerals(start, length, from, how, flags, numerals, FOUND_AT_ONCE);
+    const count = engine.quorbel_js_find(length, from, fromUnits, how, flags, numerals, FOUND_AT_ONCE);
     const view = words32;
-    for (let n = 0; n < count; ++n) {
-      const at = numerals / 4 + 4 * n;
-      const offset = view[at];
-      const end = offset + view[at + 1];
-      if (ascii) {
-        found.push({ index: offset, end, value: view[at + 2] });
-      } else {
-        units += unitsBetween(unitsAt, offset);
-        const index = units;
-        units += unitsBetween(offset, end); // a numeral's letters: one unit a byte but overlines
-        unitsAt = end;
-        found.push({ index, end: units, value: view[at + 2] });
-      }
-      from = end;
+    for (let at = numerals / 4, end = at + 3 * count; at < end; at += 3) {
+      found.push({ index: view[at], end: view[at + 1], value: view[at + 2] });
     }
     if (count < FOUND_AT_ONCE) {
       return found;
     }
+    const ends = engine.quorbel_js_found_end() / 4;
+    from = view[ends];
+    fromUnits = view[ends + 1];
   }
 }
 

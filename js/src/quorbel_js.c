@@ -5,8 +5,8 @@
  *
  * The area starts where the linker's data and stack end (__heap_base) and takes the rest of the
  * memory, which quorbel_js_area grows on request. Nothing else in the module allocates. The functions
- * whose arguments and results are i32 already (quorbel_find_numerals, quorbel_word and
- * quorbel_word_meaning) are exported as they are. */
+ * whose arguments and results are i32 already (quorbel_word and quorbel_word_meaning) are exported as
+ * they are. */
 #include <stddef.h>
 #include <stdint.h>
 
@@ -86,4 +86,57 @@ QUORBEL_JS_EXPORT(quorbel_js_write) size_t quorbel_js_write(double value, int fl
     const quorbel_errc code =
         quorbel_to_roman((int64_t)value, flags, (char*)&__heap_base, QUORBEL_MAX_NUMERAL_BYTES, &length);
     return code == QUORBEL_OK ? length : 0;
+}
+
+/* The UTF-16 code units of the `count` bytes of UTF-8 at `bytes`: one for each character's first byte,
+ * and a second for each of four bytes (beyond the BMP). A loop that clang makes a vector one. */
+static size_t utf16_units(const unsigned char* bytes, size_t count)
+{
+    size_t units = 0;
+    for (size_t at = 0; at < count; ++at) {
+        units += (bytes[at] & 0xC0) != 0x80;
+        units += bytes[at] >= 0xF0;
+    }
+    return units;
+}
+
+/* Where the last numeral that quorbel_js_find gave ends: in bytes, and in code units. */
+static uint32_t found_end[2];
+
+QUORBEL_JS_EXPORT(quorbel_js_found_end) uint32_t* quorbel_js_found_end(void)
+{
+    return found_end;
+}
+
+/* quorbel_find_numerals over the `length` bytes at the area's start from byte `from`, which is code unit
+ * `from_units`, storing up to `capacity` numerals at `found` (8-byte aligned, past the text): each as
+ * three u32, its index and end in UTF-16 code units and its value, for one Uint32Array in JavaScript.
+ * Returns how many, or -1 for an unknown `how` or flag. */
+QUORBEL_JS_EXPORT(quorbel_js_find)
+int quorbel_js_find(size_t length, size_t from, size_t from_units, int how, int flags, uint32_t* found,
+                    size_t capacity)
+{
+    const unsigned char* text = &__heap_base;
+    /* Each numeral is read whole before its three numbers are written, which take less room than it
+     * and so never reach the numerals after it. */
+    quorbel_found_numeral* numerals = (quorbel_found_numeral*)(void*)found;
+    const ptrdiff_t count =
+        quorbel_find_numerals((const char*)text, length, from, how, flags, numerals, capacity);
+    size_t at = from;
+    size_t units = from_units;
+    for (ptrdiff_t n = 0; n < count; ++n) {
+        const size_t offset = numerals[n].offset;
+        const size_t end = offset + numerals[n].length;
+        const uint32_t value = (uint32_t)numerals[n].value; /* at most 3,999,999 */
+        units += utf16_units(text + at, offset - at);
+        const size_t index = units;
+        units += utf16_units(text + offset, end - offset);
+        at = end;
+        found[3 * n] = (uint32_t)index;
+        found[3 * n + 1] = (uint32_t)units;
+        found[3 * n + 2] = value;
+    }
+    found_end[0] = (uint32_t)at;
+    found_end[1] = (uint32_t)units;
+    return (int)count;
 }
