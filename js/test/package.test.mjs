@@ -6,15 +6,53 @@ import { createRequire } from 'node:module';
 import { describe, it } from 'node:test';
 
 import * as quorbel from 'quorbel';
-import { moduleBytes } from '../node_modules/quorbel/module.js';
+import { hasSimd, moduleBytes } from '../node_modules/quorbel/module.js';
+
+import { numeralsIn, standardNumeral } from './oracle.mjs';
 
 const manifest = JSON.parse(readFileSync(createRequire(import.meta.url).resolve('quorbel/package.json'), 'utf8'));
 
 describe('the package', () => {
-  it('carries a module with no imports, which any host can instantiate', () => {
-    const module = new WebAssembly.Module(moduleBytes());
-    assert.deepEqual(WebAssembly.Module.imports(module), []);
-    assert.ok(new WebAssembly.Instance(module, {}));
+  it('carries modules with no imports, which any host can instantiate', () => {
+    for (const simd of [true, false]) {
+      const module = new WebAssembly.Module(moduleBytes(simd));
+      assert.deepEqual(WebAssembly.Module.imports(module), []);
+      assert.ok(new WebAssembly.Instance(module, {}));
+    }
+  });
+
+  it('reads and finds alike with SIMD and without', () => {
+    // Each module's own functions, on the same texts: the package takes one or the other by its host.
+    const [simd, plain] = [true, false].map((withSimd) => new WebAssembly.Instance(new WebAssembly.Module(moduleBytes(withSimd)), {}).exports);
+    const texts = [];
+    for (let value = 1; value <= 3999; ++value) {
+      texts.push(standardNumeral(value), standardNumeral(value).toLowerCase() + 'i', `${standardNumeral(value)}x`);
+    }
+    texts.push('', 'IIII', 'M'.repeat(70), 'MCM XC', 'XIV\u0305', 'I\u0305V\u0305');
+    const encoder = new TextEncoder();
+    const prose = 'Louis XIV, chapter xii \u{1F600} and MMXXIV. '.repeat(500);
+    for (const exports of [simd, plain]) {
+      exports.quorbel_js_area(1 << 20);
+    }
+    for (const text of texts) {
+      for (const how of [0, 1, 2, 3]) {
+        const answers = [simd, plain].map((exports) => {
+          const start = exports.quorbel_js_area(0);
+          const length = encoder.encodeInto(text, new Uint8Array(exports.memory.buffer, start)).written;
+          return exports.quorbel_js_read(length, how);
+        });
+        assert.equal(answers[0], answers[1], `${JSON.stringify(text)} in reading ${how}`);
+      }
+    }
+    const found = [simd, plain].map((exports) => {
+      const start = exports.quorbel_js_area(0);
+      const length = encoder.encodeInto(prose, new Uint8Array(exports.memory.buffer, start)).written;
+      const at = (start + length + 7) & ~7;
+      const count = exports.quorbel_js_find(length, 0, 0, 1, 0, at, 4096);
+      return Array.from(new Uint32Array(exports.memory.buffer, at, 3 * count));
+    });
+    assert.deepEqual(found[0], found[1]);
+    assert.equal(found[0].length / 3, numeralsIn(prose).length);
   });
 
   it('exports what its declarations and README name, and no more', () => {
@@ -30,7 +68,7 @@ describe('the package', () => {
     assert.match(manifest.version, /^\d+\.\d+\.\d+$/);
   });
 
-  it('names its implementation', () => {
-    assert.match(quorbel.implementationName(), /^(portable|simd128)$/);
+  it('names its implementation: SIMD128 where the host has it', () => {
+    assert.equal(quorbel.implementationName(), hasSimd ? 'simd128' : 'portable');
   });
 });
