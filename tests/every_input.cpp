@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The scanner fuzzer's checks, which run every reading along every implementation against the
-// oracles, on inputs made here rather than by libFuzzer (which WebAssembly has not): every text of up
-// to 6 characters over the letters and a few neighbours, and random texts of up to 200 bytes. Each
-// implementation's answers are also compared with the portable one's directly.
+// oracles, on inputs made here rather than by libFuzzer (which WebAssembly and the emulated builds have
+// not): every text of up to N characters (the argument; 6 if none) over the letters and a few
+// neighbours, and random texts of up to 200 bytes. Each implementation's answers are also compared
+// with the portable one's directly.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -65,13 +67,14 @@ void check(const std::string& text)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    // Every text of up to 6 characters over these: the letters, small ones, a blank and an overline.
+    const std::size_t longest = argc > 1 ? std::size_t(std::strtoul(argv[1], nullptr, 10)) : 6;
+    // Every text of up to `longest` characters over these: the letters, small ones, a blank and an overline.
     static const char* const pieces[] = {"I", "V", "X", "L", "C", "D", "M", "i", "x", " ", "\xCC\x85"};
     constexpr std::size_t kinds = sizeof pieces / sizeof pieces[0];
     std::size_t texts = 0;
-    for (std::size_t length = 0; length <= 6; ++length) {
+    for (std::size_t length = 0; length <= longest; ++length) {
         std::size_t count = 1;
         for (std::size_t n = 0; n < length; ++n) {
             count *= kinds;
