@@ -23,8 +23,11 @@ cmake --build "$work/base-build" -j "$(nproc)" >/dev/null
 base_library=$(find "$work/base-build/src" -maxdepth 1 -name libquorbel.a | head -1)
 
 c++ -O2 -std=c++17 -Dquorbel=quorbel_base -I "$work/base/include" -c bench/against_commit_base.cpp -o "$work/base.o"
+# The C entry points keep their names in both libraries, and an object of each that defines one is
+# taken in (dispatch.cpp's quorbel_implementation_name, say); the benchmarks call none of them, so
+# either definition will do.
 c++ -O2 -std=c++17 -I include bench/against_commit.cpp "$work/base.o" "$base_library" "$library" \
-  -lbenchmark -lpthread -o "$work/against"
+  -Wl,--allow-multiple-definition -lbenchmark -lpthread -o "$work/against"
 "$work/against" --benchmark_repetitions=40 --benchmark_min_time=0.05 --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
   awk -F, -v rev="$rev" '
