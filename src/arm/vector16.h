@@ -144,13 +144,12 @@ QUORBEL_ALWAYS_INLINE std::uint32_t top_bits(vector lanes) noexcept
     return std::uint32_t{vaddv_u8(vget_low_u8(bits))} | std::uint32_t{vaddv_u8(vget_high_u8(bits))} << 8;
 }
 
-// Bit 16 * k + q for lane q's top bit of the k-th vector: three rounds of pairwise additions take the
-// 64 lanes' bits to 8 bytes.
-QUORBEL_ALWAYS_INLINE std::uint64_t top_bits(vector first, vector second, vector third,
-                                             vector fourth) noexcept
+// Bit 16 * k + q for lane q's top bit of the k-th of four vectors: three rounds of pairwise additions
+// take the 64 lanes' bits to 8 bytes.
+QUORBEL_ALWAYS_INLINE std::uint64_t top_bits(const vector (&lanes)[4]) noexcept
 {
-    const vector firsts = vpaddq_u8(place_bits(first), place_bits(second));
-    const vector lasts = vpaddq_u8(place_bits(third), place_bits(fourth));
+    const vector firsts = vpaddq_u8(place_bits(lanes[0]), place_bits(lanes[1]));
+    const vector lasts = vpaddq_u8(place_bits(lanes[2]), place_bits(lanes[3]));
     const vector all = vpaddq_u8(firsts, lasts);
     return vgetq_lane_u64(vreinterpretq_u64_u8(vpaddq_u8(all, all)), 0);
 }

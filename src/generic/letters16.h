@@ -307,36 +307,4 @@ QUORBEL_ALWAYS_INLINE numeral_reading read_standard_by_register(const char* text
     return detail::read_standard({text, length});
 }
 
-// The lanes whose kinds are at least `n`, in their top bits: adding 0x80 - n with saturation sets the
-// top bit of those alone.
-template <unsigned n> QUORBEL_ALWAYS_INLINE vector kinds_at_least(vector kinds) noexcept
-{
-    return add_saturated(kinds, splat<int(0x80 - n)>());
-}
-
-// find_numerals' masks for the 64 bytes at `block`, 16 at a time, by the kinds of letter_nibbles.h.
-template <bool with_overlines, bool capitals_only>
-QUORBEL_ALWAYS_INLINE word_masks classify_words(const char* block, vector low_kinds,
-                                                vector high_kinds) noexcept
-{
-    vector letters[4];
-    vector words[4];
-    vector runs[4];
-    for (unsigned part = 0; part < 4; ++part) {
-        const vector bytes = load(block + std::size_t{16} * part);
-        const vector kinds = both(lookup(low_kinds, bytes), lookup(high_kinds, high_halves(bytes)));
-        letters[part] = kinds_at_least<letter_kinds_from>(kinds);
-        if (capitals_only) {
-            // A small letter has bit 5 set.
-            letters[part] = but_not(letters[part], bit_on_top<5>(bytes));
-        }
-        words[part] = kinds_at_least<word_kinds_from>(kinds);
-        runs[part] = letters[part];
-        if (with_overlines) {
-            runs[part] = either(runs[part], either(equal(bytes, splat<overline_first>()),
-                                                   equal(bytes, splat<overline_second>())));
-        }
-    }
-    return {top_bits(letters[0], letters[1], letters[2], letters[3]),
-            top_bits(runs[0], runs[1], runs[2], runs[3]), top_bits(words[0], words[1], words[2], words[3])};
-}
+#include "classify_words.h"

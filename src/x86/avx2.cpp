@@ -29,6 +29,14 @@ namespace letters16 {
 #include "../generic/letters16.h"
 } // namespace letters16
 
+// Finding's classifier, 32 bytes at a time.
+namespace letters32 {
+using namespace nibbles;
+#include "vector32.h"
+
+#include "../generic/classify_words.h"
+} // namespace letters32
+
 using namespace nibbles;
 
 namespace {
@@ -223,44 +231,6 @@ QUORBEL_ALWAYS_INLINE std::uint64_t lanes(__m256i all_ones_where) noexcept
     return std::uint64_t{unsigned(_mm256_movemask_epi8(all_ones_where))};
 }
 
-// The lanes whose kinds are at least `n`, as the SSSE3 kernel tells them.
-QUORBEL_ALWAYS_INLINE std::uint64_t kinds_at_least(__m256i kinds, unsigned n) noexcept
-{
-    return unsigned(
-        _mm256_movemask_epi8(_mm256_adds_epu8(kinds, _mm256_set1_epi8(static_cast<char>(0x80 - n)))));
-}
-
-// find_numerals' masks for the 64 bytes at `block`, as the SSSE3 kernel makes them.
-template <bool with_overlines, bool capitals_only>
-QUORBEL_ALWAYS_INLINE word_masks classify_words(const char* block, __m256i low_kinds,
-                                                __m256i high_kinds) noexcept
-{
-    word_masks masks{0, 0, 0};
-    for (unsigned half = 0; half < 2; ++half) {
-        const __m256i bytes = load_text(block + std::size_t{32} * half);
-        const __m256i high_halves = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), _mm256_set1_epi8(0x0F));
-        const __m256i kinds = _mm256_and_si256(_mm256_shuffle_epi8(low_kinds, bytes),
-                                               _mm256_shuffle_epi8(high_kinds, high_halves));
-        std::uint64_t letters = kinds_at_least(kinds, letter_kinds_from);
-        if (capitals_only) {
-            // A small letter has bit 5 set, which two places up is its lane's top bit.
-            letters &= ~std::uint64_t{lanes(_mm256_slli_epi16(bytes, 2))};
-        }
-        const unsigned shift = 32 * half;
-        masks.letters |= letters << shift;
-        masks.word |= std::uint64_t{kinds_at_least(kinds, word_kinds_from)} << shift;
-        if (with_overlines) {
-            const __m256i overlines =
-                _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(overline_first)),
-                                _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(overline_second)));
-            masks.run |= (letters | lanes(overlines)) << shift;
-        } else {
-            masks.run |= letters << shift;
-        }
-    }
-    return masks;
-}
-
 // letters16::standard_ending_at for two numerals at once, one in each 128-bit lane: each
 // of its steps but the numerals' tables stays within a lane.
 QUORBEL_ALWAYS_INLINE void standard_pair_ending_at(const char* text, const std::size_t (&ends)[2],
@@ -326,7 +296,7 @@ std::size_t find_numerals(const char* text, std::size_t length, std::size_t from
     return find_numerals_by_blocks(
         text, length, from, options, found, capacity,
         [low_kinds, high_kinds](const char* block, auto with_overlines, auto capitals_only) {
-            return classify_words<decltype(with_overlines)::value, decltype(capitals_only)::value>(
+            return letters32::classify_words<decltype(with_overlines)::value, decltype(capitals_only)::value>(
                 block, low_kinds, high_kinds);
         },
         standard_reader{});

@@ -142,12 +142,11 @@ QUORBEL_ALWAYS_INLINE std::uint32_t top_bits(vector lanes) noexcept
     return unsigned(_mm_movemask_epi8(lanes));
 }
 
-// Bit 16 * k + q for lane q's top bit of the k-th vector.
-QUORBEL_ALWAYS_INLINE std::uint64_t top_bits(vector first, vector second, vector third,
-                                             vector fourth) noexcept
+// Bit 16 * k + q for lane q's top bit of the k-th of four vectors.
+QUORBEL_ALWAYS_INLINE std::uint64_t top_bits(const vector (&lanes)[4]) noexcept
 {
-    return std::uint64_t{top_bits(first)} | std::uint64_t{top_bits(second)} << 16 |
-           std::uint64_t{top_bits(third)} << 32 | std::uint64_t{top_bits(fourth)} << 48;
+    return std::uint64_t{top_bits(lanes[0])} | std::uint64_t{top_bits(lanes[1])} << 16 |
+           std::uint64_t{top_bits(lanes[2])} << 32 | std::uint64_t{top_bits(lanes[3])} << 48;
 }
 
 QUORBEL_ALWAYS_INLINE bool all_set(vector lanes) noexcept
