@@ -108,6 +108,23 @@ const std::string& typographic_prose_text()
     return text;
 }
 
+// The typographic prose's first 256 KiB over and over, to 64 MiB: beside the prose itself, whose 64 MiB
+// never repeat, it shows what a branch predictor that learns a repeated text would make of finding
+// (a benchmark that loops over a short text overstates its speed so).
+const std::string& repeated_typographic_prose_text()
+{
+    static const std::string text = [] {
+        const std::string piece = typographic_prose_text().substr(0, 256 << 10);
+        std::string repeated;
+        repeated.reserve(long_text_bytes);
+        while (repeated.size() < long_text_bytes) {
+            repeated += piece;
+        }
+        return repeated;
+    }();
+    return text;
+}
+
 // Every numeral of the prose, one after another, as a caller's loop takes them.
 void find_in(benchmark::State& state, const std::string& (*text_of)(), quorbel::find_options options)
 {
@@ -360,6 +377,7 @@ BENCHMARK(strlen_by_length)
     ->Arg(48);
 BENCHMARK_CAPTURE(find_in, prose_64MiB_find_numeral, prose_text, {});
 BENCHMARK_CAPTURE(find_in, typographic_prose_64MiB_find_numeral, typographic_prose_text, {});
+BENCHMARK_CAPTURE(find_in, typographic_prose_256KiB_repeated_find_numeral, repeated_typographic_prose_text, {});
 BENCHMARK_CAPTURE(find_in, typographic_prose_64MiB_find_numeral_capitals_only, typographic_prose_text,
                   {quorbel::reading::standard, true, false});
 
