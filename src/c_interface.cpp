@@ -185,16 +185,16 @@ ptrdiff_t quorbel_find_numerals(const char* text, size_t length, size_t from, in
         (flags & ~(QUORBEL_FIND_CAPITALS_ONLY | QUORBEL_FIND_SKIP_SINGLE_LETTERS)) != 0) {
         return -1;
     }
-    options.capitals_only = (flags & QUORBEL_FIND_CAPITALS_ONLY) != 0;
-    options.skip_single_letters = (flags & QUORBEL_FIND_SKIP_SINGLE_LETTERS) != 0;
+    static_assert(QUORBEL_FIND_CAPITALS_ONLY == quorbel::detail::find_capitals_only &&
+                  QUORBEL_FIND_SKIP_SINGLE_LETTERS == quorbel::detail::find_skip_single_letters);
     // By batches of the C++ type, copied field by field into the C one.
     constexpr std::size_t batch = 64;
     quorbel::found_numeral numerals[batch];
     std::size_t stored = 0;
     while (stored < capacity) {
         const std::size_t wanted = std::min(batch, capacity - stored);
-        const std::size_t count =
-            quorbel::detail::find_numerals(text, length, from, options, numerals, wanted);
+        const std::size_t count = quorbel::detail::find_numerals_at_run_time(
+            text, length, from, options.how, unsigned(flags), numerals, wanted);
         for (std::size_t n = 0; n < count; ++n, ++stored) {
             found[stored] = {numerals[n].offset, numerals[n].length, numerals[n].value};
         }

@@ -4,7 +4,7 @@
 // as every other, to the oracles.
 #include "compiler.h"
 #include "implementation.h"
-#include "letter_words.h"
+#include "find_blocks.h"
 
 namespace quorbel::detail {
 namespace {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <tuple>
 #include <random>
 #include <string>
 #include <string_view>
@@ -180,10 +181,13 @@ TEST_P(FindAlong, TheWorkedExampleOfTheBlockScan)
     EXPECT_EQ(found_from(11), std::pair(text.size(), std::size_t{0}));
     // Several at once, as a range takes them, and fewer when the text runs out.
     found_numeral found[4] = {};
-    ASSERT_EQ(quorbel::detail::find_numerals(text.data(), text.size(), 0, {}, found, 2), 2U);
+    const auto standard = quorbel::reading::standard;
+    ASSERT_EQ(quorbel::detail::find_numerals_at_run_time(text.data(), text.size(), 0, standard, 0, found, 2),
+              2U);
     EXPECT_EQ(found[1].offset, 2U);
     EXPECT_EQ(found[1].value, 1009);
-    ASSERT_EQ(quorbel::detail::find_numerals(text.data(), text.size(), 1, {}, found, 4), 2U);
+    ASSERT_EQ(quorbel::detail::find_numerals_at_run_time(text.data(), text.size(), 1, standard, 0, found, 4),
+              2U);
     EXPECT_EQ(found[1].offset, 10U);
     EXPECT_EQ(found[1].value, 6);
 }
@@ -396,3 +400,41 @@ TEST(Version, TheHeaderSaysTheProjectsVersion)
 }
 
 } // namespace
+
+// The entry points that the inline functions of quorbel 1.2 to 1.5 called, as those headers declared
+// them: programs built with them go on running against this library.
+namespace quorbel::detail {
+QUORBEL_API numeral_reading read_lenient(const char* text, std::size_t length) noexcept;
+QUORBEL_API std::int64_t lenient_total(const char* text) noexcept;
+QUORBEL_API std::size_t find_numerals(const char* text, std::size_t length, std::size_t from,
+                                      find_options options, found_numeral* found,
+                                      std::size_t capacity) noexcept;
+} // namespace quorbel::detail
+
+TEST(EarlierEntryPoints, AnswerAsTheirSuccessorsDo)
+{
+    for (const std::string_view text :
+         {"MCMXCIV", "IIII", "IM", "", "XIVz", "MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMI"}) {
+        const std::string terminated(text);
+        const auto earlier = quorbel::detail::read_lenient(text.data(), text.size());
+        const auto now = quorbel::detail::read_lenient_at_run_time(text.data(), text.size());
+        EXPECT_EQ(std::tuple(earlier.value, earlier.error, earlier.position),
+                  std::tuple(now.value, now.error, now.position));
+        EXPECT_EQ(quorbel::detail::lenient_total(terminated.c_str()),
+                  quorbel::detail::lenient_total_at_run_time(terminated.c_str()));
+    }
+    const std::string_view prose = "I mix it, vi, XIV and xiv.";
+    const quorbel::find_options capitals{quorbel::reading::lenient, true, false};
+    found_numeral earlier[8] = {};
+    found_numeral now[8] = {};
+    const std::size_t count =
+        quorbel::detail::find_numerals(prose.data(), prose.size(), 0, capitals, earlier, 8);
+    ASSERT_EQ(count, quorbel::detail::find_numerals_at_run_time(prose.data(), prose.size(), 0,
+                                                                quorbel::reading::lenient,
+                                                                quorbel::detail::find_capitals_only, now, 8));
+    ASSERT_EQ(count, 2U); // I and XIV
+    for (std::size_t n = 0; n < count; ++n) {
+        EXPECT_EQ(std::tuple(earlier[n].offset, earlier[n].length, earlier[n].value),
+                  std::tuple(now[n].offset, now[n].length, now[n].value));
+    }
+}

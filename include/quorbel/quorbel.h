@@ -25,9 +25,9 @@
 #include <stdint.h>
 
 #define QUORBEL_VERSION_MAJOR 1
-#define QUORBEL_VERSION_MINOR 5
+#define QUORBEL_VERSION_MINOR 6
 #define QUORBEL_VERSION_PATCH 0
-#define QUORBEL_VERSION_STRING "1.5.0"
+#define QUORBEL_VERSION_STRING "1.6.0"
 
 // Marks what a shared libquorbel exports; everything else in it is hidden. On Windows that is
 // dllexport while the DLL is built (QUORBEL_BUILDING_DLL) and dllimport in its users, unless they link

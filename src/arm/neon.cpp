@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "../generic/letter_nibbles.h"
-#include "../letter_words.h"
+#include "../find_blocks.h"
 
 namespace quorbel::detail::arm::neon {
 #include "vector16.h"

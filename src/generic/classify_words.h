@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Finding's classifier, written once for every vector instruction set and width: the three masks of a
-// block of 64 bytes (see letter_words.h), from two look-ups of each byte's kinds, by its low and by
+// block of 64 bytes (see find_blocks.h), from two look-ups of each byte's kinds, by its low and by
 // its high four bits.
 //
 // Included inside a kernel's namespace after its vector (letters16.h includes it; the AVX2 kernel

@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "../generic/letter_nibbles.h"
-#include "../letter_words.h"
+#include "../find_blocks.h"
 
 namespace quorbel::detail::wasm::simd128 {
 #include "vector16.h"

@@ -12,7 +12,7 @@
 
 #include "../cpu_features.h"
 #include "../generic/letter_nibbles.h"
-#include "../letter_words.h"
+#include "../find_blocks.h"
 #include "constants16.h"
 
 QUORBEL_TARGET_REGION("ssse3")

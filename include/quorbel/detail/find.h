@@ -124,12 +124,28 @@ constexpr bool is_wanted_word(std::string_view word, const find_options& options
     return letters >= 2 || !options.skip_single_letters;
 }
 
+// find_options but its reading as bits, the C interface's QUORBEL_FIND_* values: an option added later
+// is a bit more, and the function that takes them stays the same.
+inline constexpr unsigned find_capitals_only = 1;
+inline constexpr unsigned find_skip_single_letters = 2;
+
+constexpr unsigned find_flags_of(const find_options& options) noexcept
+{
+    return (options.capitals_only ? find_capitals_only : 0U) |
+           (options.skip_single_letters ? find_skip_single_letters : 0U);
+}
+
+constexpr find_options find_options_of(reading how, unsigned flags) noexcept
+{
+    return {how, (flags & find_capitals_only) != 0, (flags & find_skip_single_letters) != 0};
+}
+
 // The numerals that find_numeral finds from `from` (before `length`) on, one after another, into
 // `found`: as many as there are, up to `capacity`; nothing is written past them. At run time a block
 // at a time.
-QUORBEL_API std::size_t find_numerals(const char* text, std::size_t length, std::size_t from,
-                                      find_options options, found_numeral* found,
-                                      std::size_t capacity) noexcept;
+QUORBEL_API std::size_t find_numerals_at_run_time(const char* text, std::size_t length, std::size_t from,
+                                                  reading how, unsigned flags, found_numeral* found,
+                                                  std::size_t capacity) noexcept;
 
 constexpr letter_word next_letter_word_portable(std::string_view text, std::size_t from) noexcept
 {
@@ -157,7 +173,8 @@ constexpr std::size_t find_numerals_in(std::string_view text, std::size_t from, 
         return 0;
     }
     if (!QUORBEL_CONSTANT_EVALUATED()) {
-        return find_numerals(text.data(), text.size(), from, options, found, capacity);
+        return find_numerals_at_run_time(text.data(), text.size(), from, options.how, find_flags_of(options),
+                                         found, capacity);
     }
     std::size_t count = 0;
     for (std::size_t at = from; at < text.size() && count < capacity;) {

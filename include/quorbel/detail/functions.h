@@ -16,7 +16,7 @@ constexpr numeral_reading read_numeral(std::string_view text, reading how) noexc
     switch (how) {
     case reading::lenient:
         return QUORBEL_CONSTANT_EVALUATED() ? detail::read_lenient_portable(text)
-                                            : detail::read_lenient(text.data(), text.size());
+                                            : detail::read_lenient_at_run_time(text.data(), text.size());
     case reading::standard:
         return QUORBEL_CONSTANT_EVALUATED() ? detail::read_standard(text)
                                             : detail::read_standard_at_run_time(text.data(), text.size());
@@ -37,7 +37,7 @@ constexpr numeral_reading read_numeral(std::string_view text, reading how) noexc
 
 inline std::optional<std::int64_t> numeral_value(std::string_view text) noexcept
 {
-    const numeral_reading reading = detail::read_lenient(text.data(), text.size());
+    const numeral_reading reading = detail::read_lenient_at_run_time(text.data(), text.size());
     if (!reading) {
         return std::nullopt;
     }
@@ -46,7 +46,7 @@ inline std::optional<std::int64_t> numeral_value(std::string_view text) noexcept
 
 inline std::optional<std::int64_t> numeral_value(const char* text) noexcept
 {
-    const std::int64_t total = detail::lenient_total(text);
+    const std::int64_t total = detail::lenient_total_at_run_time(text);
     if (total == detail::no_total) {
         return std::nullopt;
     }

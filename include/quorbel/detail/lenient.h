@@ -49,11 +49,11 @@ constexpr numeral_reading read_lenient_portable(std::string_view text) noexcept
 }
 
 // The lenient reading at run time, along the fastest way this processor has.
-QUORBEL_API numeral_reading read_lenient(const char* text, std::size_t length) noexcept;
+QUORBEL_API numeral_reading read_lenient_at_run_time(const char* text, std::size_t length) noexcept;
 
 // The lenient total of a zero-terminated text at run time, or no_total.
 inline constexpr std::int64_t no_total = -1;
-QUORBEL_API std::int64_t lenient_total(const char* text) noexcept;
+QUORBEL_API std::int64_t lenient_total_at_run_time(const char* text) noexcept;
 
 } // namespace quorbel::detail
 

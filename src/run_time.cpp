@@ -52,12 +52,12 @@ std::int64_t lenient_total_in_pieces(const char* text,
     }
 }
 
-numeral_reading read_lenient(const char* text, std::size_t length) noexcept
+numeral_reading read_lenient_at_run_time(const char* text, std::size_t length) noexcept
 {
     return reading_implementation().read_lenient(text, length);
 }
 
-std::int64_t lenient_total(const char* text) noexcept
+std::int64_t lenient_total_at_run_time(const char* text) noexcept
 {
     return reading_implementation().lenient_total(text);
 }
@@ -84,13 +84,41 @@ numeral_reading read_vinculum_at_run_time(const char* text, std::size_t length) 
     return standard;
 }
 
-std::size_t find_numerals(const char* text, std::size_t length, std::size_t from, find_options options,
-                          found_numeral* found, std::size_t capacity) noexcept
+std::size_t find_numerals_at_run_time(const char* text, std::size_t length, std::size_t from, reading how,
+                                      unsigned flags, found_numeral* found, std::size_t capacity) noexcept
 {
     if (from >= length || capacity == 0) {
         return 0;
     }
-    return reading_implementation().find_numerals(text, length, from, options, found, capacity);
+    return reading_implementation().find_numerals(text, length, from, find_options_of(how, flags), found,
+                                                  capacity);
+}
+
+// The run-time entry points under the names that the inline functions of quorbel 1.2 to 1.5 call,
+// which programs built with those headers take from libquorbel.so.1. find_numerals took its options
+// as a struct by value, whose layout an option more would change: find_numerals_at_run_time takes
+// them as bits.
+QUORBEL_API numeral_reading read_lenient(const char* text, std::size_t length) noexcept;
+QUORBEL_API std::int64_t lenient_total(const char* text) noexcept;
+QUORBEL_API std::size_t find_numerals(const char* text, std::size_t length, std::size_t from,
+                                      find_options options, found_numeral* found,
+                                      std::size_t capacity) noexcept;
+
+numeral_reading read_lenient(const char* text, std::size_t length) noexcept
+{
+    return read_lenient_at_run_time(text, length);
+}
+
+std::int64_t lenient_total(const char* text) noexcept
+{
+    return lenient_total_at_run_time(text);
+}
+
+std::size_t find_numerals(const char* text, std::size_t length, std::size_t from, find_options options,
+                          found_numeral* found, std::size_t capacity) noexcept
+{
+    return find_numerals_at_run_time(text, length, from, options.how, find_flags_of(options), found,
+                                     capacity);
 }
 
 } // namespace quorbel::detail

@@ -2,8 +2,8 @@
 // Finding numerals in running text 64 bytes at a time. Each kernel classifies a block into three
 // masks, one bit per byte, and reads a short standard numeral its own way; the rest is plain
 // arithmetic on the masks, the same for every kernel.
-#ifndef QUORBEL_LETTER_WORDS_H
-#define QUORBEL_LETTER_WORDS_H
+#ifndef QUORBEL_FIND_BLOCKS_H
+#define QUORBEL_FIND_BLOCKS_H
 
 #include <cstddef>
 #include <cstdint>
