@@ -3,8 +3,8 @@
 // table-driven and a block at a time. It is the one taken where no other can run, and the tests hold it,
 // as every other, to the oracles.
 #include "compiler.h"
-#include "implementation.h"
 #include "find_blocks.h"
+#include "implementation.h"
 
 namespace quorbel::detail {
 namespace {

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "../generic/letter_nibbles.h"
 #include "../find_blocks.h"
+#include "../generic/letter_nibbles.h"
 
 namespace quorbel::detail::arm::neon {
 #include "vector16.h"

@@ -13,8 +13,8 @@
 #include <cstring>
 #include <utility>
 
-#include "../generic/letter_nibbles.h"
 #include "../find_blocks.h"
+#include "../generic/letter_nibbles.h"
 
 namespace quorbel::detail::wasm::simd128 {
 #include "vector16.h"

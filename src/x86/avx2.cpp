@@ -14,8 +14,8 @@
 
 #include "../compiler.h"
 #include "../cpu_features.h"
-#include "../generic/letter_nibbles.h"
 #include "../find_blocks.h"
+#include "../generic/letter_nibbles.h"
 #include "constants16.h"
 
 QUORBEL_TARGET_REGION("avx2")

@@ -11,8 +11,8 @@
 #include <cstring>
 
 #include "../cpu_features.h"
-#include "../generic/letter_nibbles.h"
 #include "../find_blocks.h"
+#include "../generic/letter_nibbles.h"
 #include "constants16.h"
 
 QUORBEL_TARGET_REGION("ssse3")
