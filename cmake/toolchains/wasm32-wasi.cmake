@@ -9,11 +9,6 @@ set(CMAKE_C_COMPILER clang-14)
 set(CMAKE_CXX_COMPILER clang++-14)
 set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
-# WebAssembly's SIMD, which every engine of today runs (Node.js from 16.4, Chrome 91, Firefox 89,
-# Safari 16.4): the SIMD128 kernel is built beside the portable one. The JavaScript package carries a
-# module without it too, for the hosts that have none.
-set(CMAKE_C_FLAGS_INIT -msimd128)
-set(CMAKE_CXX_FLAGS_INIT -msimd128)
 # The programs are modules, which no linker of the host could try.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 
