@@ -155,19 +155,25 @@ constexpr byte_kinds kinds_by_byte = [] {
     return kinds;
 }();
 
-// The masks as the x86 kernels make them: the letters (capitals alone when asked), and the run their
-// letters and, in the vinculum reading, the overline bytes.
-word_masks classify_words(const char* block, bool with_overlines, bool capitals_only) noexcept
+// The masks as the vector kernels make them: the letters (capitals alone when asked), and the run their
+// letters and, in the vinculum reading, the overline bytes. Eight bytes' kinds are put into a word, and
+// each mask's eight bits taken from it at once (see byte_bits), so that a byte costs a load, a shift
+// and an or.
+template <bool with_overlines, bool capitals_only> word_masks classify_words(const char* block) noexcept
 {
+    constexpr unsigned letter_bit = capitals_only ? 3 : 0;
     word_masks masks{0, 0, 0};
-    const unsigned letter_bit = capitals_only ? 3 : 0;
-    const unsigned overline_bit = with_overlines ? 2U : 0U;
-    for (unsigned n = 0; n < 64; ++n) {
-        const unsigned kind = kinds_by_byte.of[static_cast<unsigned char>(block[n])];
-        const std::uint64_t letter = kind >> letter_bit & 1U;
-        masks.letters |= letter << n;
-        masks.run |= (letter | std::uint64_t{(kind & overline_bit) != 0}) << n;
-        masks.word |= std::uint64_t{kind >> 2 & 1U} << n;
+    for (unsigned eight = 0; eight < 64; eight += 8) {
+        std::uint64_t kinds = 0;
+        for (unsigned n = 0; n < 8; ++n) {
+            kinds |= std::uint64_t{kinds_by_byte.of[static_cast<unsigned char>(block[eight + n])]} << (8 * n);
+        }
+        // Bit 7 of each byte for its kind's bit `bit`.
+        const auto kind_bits = [kinds](unsigned bit) { return kinds << (7 - bit) & each_byte(0x80); };
+        const std::uint64_t letters = kind_bits(letter_bit);
+        masks.letters |= std::uint64_t{byte_bits(letters)} << eight;
+        masks.run |= std::uint64_t{byte_bits(with_overlines ? letters | kind_bits(1) : letters)} << eight;
+        masks.word |= std::uint64_t{byte_bits(kind_bits(2))} << eight;
     }
     return masks;
 }
@@ -178,7 +184,7 @@ std::size_t find(const char* text, std::size_t length, std::size_t from, find_op
     return find_numerals_by_blocks(
         text, length, from, options, found, capacity,
         [](const char* block, auto with_overlines, auto capitals_only) {
-            return classify_words(block, with_overlines, capitals_only);
+            return classify_words<decltype(with_overlines)::value, decltype(capitals_only)::value>(block);
         },
         nullptr);
 }
