@@ -377,7 +377,8 @@ BENCHMARK(strlen_by_length)
     ->Arg(48);
 BENCHMARK_CAPTURE(find_in, prose_64MiB_find_numeral, prose_text, {});
 BENCHMARK_CAPTURE(find_in, typographic_prose_64MiB_find_numeral, typographic_prose_text, {});
-BENCHMARK_CAPTURE(find_in, typographic_prose_256KiB_repeated_find_numeral, repeated_typographic_prose_text, {});
+BENCHMARK_CAPTURE(find_in, typographic_prose_256KiB_repeated_find_numeral, repeated_typographic_prose_text,
+                  {});
 BENCHMARK_CAPTURE(find_in, typographic_prose_64MiB_find_numeral_capitals_only, typographic_prose_text,
                   {quorbel::reading::standard, true, false});
 
