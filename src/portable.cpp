@@ -68,7 +68,7 @@ constexpr unsigned byte_bits(std::uint64_t flags) noexcept
 //
 // with the last two of the block before shifted in, and a pair's first letter takes twice its value
 // away from the sum of all. Whether every byte is a letter is looked at once a block.
-numeral_reading lenient(const char* text, std::size_t length) noexcept
+numeral_reading lenient_by_blocks(const char* text, std::size_t length) noexcept
 {
     constexpr std::size_t block = 64;
     std::int64_t total = 0;
@@ -124,6 +124,16 @@ numeral_reading lenient(const char* text, std::size_t length) noexcept
         opens_before = opens;
     }
     return {total, numeral_errc::none, length};
+}
+
+// A numeral's few letters are read one at a time, as the header reads them: a block's words would cost
+// more to set up than they save (MCMXCIV took half as long again).
+constexpr std::size_t short_text_bytes = 16;
+
+numeral_reading lenient(const char* text, std::size_t length) noexcept
+{
+    return length <= short_text_bytes ? read_lenient_portable({text, length})
+                                      : lenient_by_blocks(text, length);
 }
 
 std::int64_t total(const char* text) noexcept
