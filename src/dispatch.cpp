@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Which implementation reads: the fastest that this processor can run, or the one that the
-// environment variable QUORBEL_IMPLEMENTATION names (portable, sse2, ssse3 or avx2) where it can run
-// that one. The processor and the environment are asked once, at the first reading.
+// environment variable QUORBEL_IMPLEMENTATION names (portable, or a kernel of implementation.h) where
+// it can run that one. The processor and the environment are asked once, at the first reading.
 #include <quorbel/quorbel.h>
 
 #include <atomic>

@@ -151,9 +151,10 @@ QUORBEL_API ptrdiff_t quorbel_find_numerals(const char* text, size_t length, siz
 // One short English sentence for `code`.
 QUORBEL_API const char* quorbel_error_message(quorbel_errc code);
 
-// The name of the implementation that reads at run time: "portable", "sse2", "ssse3" or "avx2", the
-// fastest this processor can run, or the one that the environment variable QUORBEL_IMPLEMENTATION
-// names where the processor can run it. Chosen once, at the first reading or this call.
+// The name of the implementation that reads at run time: "portable", "sse2", "ssse3" or "avx2" on x86,
+// "neon" on AArch64, "simd128" in a WebAssembly build with SIMD; the fastest this processor can run,
+// or the one that the environment variable QUORBEL_IMPLEMENTATION names where the processor can run
+// it. Chosen once, at the first reading or this call.
 QUORBEL_API const char* quorbel_implementation_name(void);
 
 #ifdef __cplusplus
