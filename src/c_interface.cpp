@@ -126,6 +126,25 @@ int quorbel_numeral_value(const char* text, int64_t* total)
     return 0;
 }
 
+namespace {
+
+// The readings of texts with Number Forms, out of line: their pieces of letters take the stack, which
+// the readings of plain texts, flattened below, do not pay for.
+QUORBEL_NOINLINE quorbel::numeral_reading read_number_forms(std::string_view text,
+                                                            quorbel::reading how) noexcept
+{
+    return quorbel::read_numeral(text, how, quorbel::number_forms);
+}
+
+QUORBEL_NOINLINE quorbel::parse_result from_roman_number_forms(const char* first, const char* last,
+                                                               std::int64_t& value,
+                                                               quorbel::reading how) noexcept
+{
+    return quorbel::from_roman(first, last, value, how, quorbel::number_forms);
+}
+
+} // namespace
+
 // The readings are inlined whole: clang for WebAssembly would keep quorbel::read_numeral a call of its
 // own, whose text and answer then cross through memory, and the call took twice as long.
 QUORBEL_FLATTEN quorbel_errc quorbel_read_numeral(const char* text, size_t length, int how, int64_t* value,
@@ -133,9 +152,11 @@ QUORBEL_FLATTEN quorbel_errc quorbel_read_numeral(const char* text, size_t lengt
 {
     quorbel::numeral_reading reading{0, numeral_errc::out_of_range, 0};
     quorbel::reading how_to_read{};
-    if (reading_of(how, how_to_read)) {
+    const bool number_forms = (how & QUORBEL_READ_NUMBER_FORMS) != 0;
+    if (reading_of(how & ~QUORBEL_READ_NUMBER_FORMS, how_to_read)) {
         // A null text is fine when it is empty, as a null pointer with size 0 is for a string_view.
-        reading = quorbel::read_numeral({text, length}, how_to_read);
+        reading = number_forms ? read_number_forms({text, length}, how_to_read)
+                               : quorbel::read_numeral({text, length}, how_to_read);
     }
     store(value, reading.value);
     store(position, reading.position);
@@ -147,11 +168,14 @@ QUORBEL_FLATTEN quorbel_errc quorbel_from_roman(const char* text, size_t length,
 {
     quorbel::reading reading{};
     store(consumed, size_t{0});
-    if (!reading_of(how, reading)) {
+    const bool number_forms = (how & QUORBEL_READ_NUMBER_FORMS) != 0;
+    if (!reading_of(how & ~QUORBEL_READ_NUMBER_FORMS, reading)) {
         return QUORBEL_OUT_OF_RANGE;
     }
     std::int64_t read = 0;
-    const quorbel::parse_result result = quorbel::from_roman(text, text + length, read, reading);
+    const quorbel::parse_result result = number_forms
+                                             ? from_roman_number_forms(text, text + length, read, reading)
+                                             : quorbel::from_roman(text, text + length, read, reading);
     if (result) {
         store(value, read);
         store(consumed, size_t(result.ptr - text));

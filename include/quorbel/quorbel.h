@@ -67,6 +67,11 @@ enum {
     QUORBEL_READ_SPREADSHEET = 3
 };
 
+// Or-ed into a reading for quorbel_read_numeral and quorbel_from_roman: Unicode's own Roman numerals
+// (the Number Forms, U+2160 to U+2188) read as the letters they stand for (see quorbel::number_forms).
+// New in 1.6.
+enum { QUORBEL_READ_NUMBER_FORMS = 0x100 };
+
 // Flags for quorbel_to_roman, to be or-ed: overlined thousands from 4,000 on, small letters, and one
 // of the spreadsheet's concise forms 1 to 4 (form n's flag is QUORBEL_WRITE_CONCISE_1 << (n - 1)). At
 // most one of VINCULUM and the forms.
@@ -222,6 +227,22 @@ struct parse_result {
 constexpr parse_result from_roman(const char* first, const char* last, std::int64_t& value,
                                   reading how = reading::standard) noexcept;
 
+// Unicode's own Roman numerals, as an option of every reading: read_numeral(text, how, number_forms).
+// Each of U+2160 to U+217F stands for the letters of its compatibility decomposition (Ⅻ is XII, ⅳ is
+// iv), and ↀ for M, so that ⅯⅭⅯⅩⅭⅣ, Ⅿⅽⅿⅹⅽⅳ, MCMXCⅣ and Ⅻ read as their letters do, with the same
+// rules and errors. ↁ ↂ ↇ ↈ (5,000 to 100,000) stand for V̅ X̅ L̅ C̅ in the vinculum reading, and are out of
+// every other's notation (not_standard at that character); ↅ, ↆ and the reversed Ↄ ↄ are no numeral's
+// (invalid_character). A fault inside a character is at the character's first byte; from_roman ends
+// between two characters (IⅣ reads as I). Without the option a Number Forms character is one no
+// reading takes, as before. New in 1.6.
+struct number_forms_t {
+    explicit constexpr number_forms_t() = default;
+};
+inline constexpr number_forms_t number_forms{};
+constexpr numeral_reading read_numeral(std::string_view text, reading how, number_forms_t) noexcept;
+constexpr parse_result from_roman(const char* first, const char* last, std::int64_t& value, reading how,
+                                  number_forms_t) noexcept;
+
 // to_roman's answer when it writes into a buffer: `ptr` is one past the last byte written; on an error
 // nothing is written and `ptr` is `first`.
 struct roman_result {
@@ -309,6 +330,7 @@ numeral_value_bytewise(const char* text) noexcept;
 #include <quorbel/detail/write.h>     // IWYU pragma: export
 #include <quorbel/detail/find.h>      // IWYU pragma: export
 #include <quorbel/detail/functions.h> // IWYU pragma: export
+#include <quorbel/detail/number_forms.h> // IWYU pragma: export
 // clang-format on
 
 #endif // __cplusplus
