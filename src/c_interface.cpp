@@ -233,14 +233,20 @@ ptrdiff_t quorbel_find_numerals(const char* text, size_t length, size_t from, in
 quorbel_errc quorbel_to_roman(int64_t value, int flags, char* buffer, size_t size, size_t* length)
 {
     quorbel::notation how{};
-    if (!notation_of(flags & ~QUORBEL_WRITE_LOWER_CASE, how)) {
+    const int forms_flags = flags & (QUORBEL_WRITE_NUMBER_FORMS | QUORBEL_WRITE_WHOLE_NUMBER_FORMS);
+    if (!notation_of(flags & ~(QUORBEL_WRITE_LOWER_CASE | forms_flags), how) ||
+        forms_flags == (QUORBEL_WRITE_NUMBER_FORMS | QUORBEL_WRITE_WHOLE_NUMBER_FORMS)) {
         store(length, size_t{0});
         return QUORBEL_OUT_OF_RANGE;
     }
     const auto letters =
         (flags & QUORBEL_WRITE_LOWER_CASE) != 0 ? quorbel::letter_case::lower : quorbel::letter_case::upper;
+    const auto forms = forms_flags == QUORBEL_WRITE_NUMBER_FORMS ? quorbel::lettering::number_forms
+                       : forms_flags == QUORBEL_WRITE_WHOLE_NUMBER_FORMS
+                           ? quorbel::lettering::whole_number_forms
+                           : quorbel::lettering::letters;
     // Written first into a value that always has room, so that the length needed is known on no_room.
-    const quorbel::roman_numeral numeral = quorbel::to_roman(value, how, letters);
+    const quorbel::roman_numeral numeral = quorbel::to_roman(value, how, letters, forms);
     store(length, numeral.size());
     if (!numeral) {
         return to_c(numeral.error);

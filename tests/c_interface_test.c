@@ -79,7 +79,11 @@ static void test_write(void)
     CHECK(quorbel_to_roman(0, 0, buffer, sizeof buffer, &length) == QUORBEL_OUT_OF_RANGE && length == 0);
     CHECK(quorbel_to_roman(4000, 0, buffer, sizeof buffer, &length) == QUORBEL_OUT_OF_RANGE);
     CHECK(quorbel_to_roman(4000, QUORBEL_WRITE_VINCULUM, buffer, sizeof buffer, NULL) == QUORBEL_OK);
-    CHECK(quorbel_to_roman(1, 64, buffer, sizeof buffer, &length) == QUORBEL_OUT_OF_RANGE); /* no such flag */
+    CHECK(quorbel_to_roman(1, 256, buffer, sizeof buffer, &length) ==
+          QUORBEL_OUT_OF_RANGE); /* no such flag */
+    CHECK(quorbel_to_roman(12, QUORBEL_WRITE_WHOLE_NUMBER_FORMS, buffer, sizeof buffer, &length) ==
+              QUORBEL_OK &&
+          length == 3 && strcmp(buffer, "\xE2\x85\xAB") == 0); /* U+216B */
     CHECK(quorbel_to_roman(499, QUORBEL_WRITE_CONCISE_4 | QUORBEL_WRITE_LOWER_CASE, buffer, sizeof buffer,
                            &length) == QUORBEL_OK &&
           strcmp(buffer, "id") == 0);

@@ -5,6 +5,7 @@
 // readings without the option, which the other tests hold to their own oracles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -225,6 +226,82 @@ TEST(NumberForms, ThroughTheCInterface)
                                    QUORBEL_READ_STANDARD | QUORBEL_READ_NUMBER_FORMS, 0, nullptr, nullptr,
                                    nullptr),
               -1);
+}
+
+// A text of Number Forms as unicodedata decomposes it, and the large forms, which have no
+// decomposition, as the vinculum's overlined letters.
+std::string decomposed(std::string_view text)
+{
+    static const std::map<std::int64_t, std::string> overlined = {
+        {5000, "V\xCC\x85"}, {10000, "X\xCC\x85"}, {50000, "L\xCC\x85"}, {100000, "C\xCC\x85"}};
+    std::string letters;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto found =
+            at + 3 <= text.size() ? block().find(std::string(text.substr(at, 3))) : block().end();
+        if (found == block().end()) {
+            letters += text[at++];
+        } else {
+            letters += overlined.count(found->second.value) != 0 ? overlined.at(found->second.value)
+                                                                 : found->second.nfkc;
+            at += 3;
+        }
+    }
+    return letters;
+}
+
+// Every standard numeral, and the vinculum's up to 3,999,999, written in both letterings and cases:
+// each decomposes to the numeral in letters (whole, 1 to 12 are one character each) and reads back.
+TEST(NumberForms, EveryNumeralWrittenInBothLetterings)
+{
+    using quorbel::letter_case;
+    using quorbel::lettering;
+    using quorbel::notation;
+    for (const notation how : {notation::standard, notation::vinculum}) {
+        const std::int64_t highest = how == notation::vinculum ? 3'999'999 : 3'999;
+        const reading read_as = how == notation::vinculum ? reading::vinculum : reading::standard;
+        std::size_t longest = 0;
+        for (std::int64_t value = 1; value <= highest; value += value < 5000 ? 1 : 97) {
+            for (const letter_case letters : {letter_case::upper, letter_case::lower}) {
+                const quorbel::roman_numeral plain = quorbel::to_roman(value, how, letters);
+                for (const lettering forms : {lettering::number_forms, lettering::whole_number_forms}) {
+                    const quorbel::roman_numeral numeral = quorbel::to_roman(value, how, letters, forms);
+                    ASSERT_TRUE(numeral) << value;
+                    longest = std::max(longest, numeral.size());
+                    // ↁ ↂ ↇ ↈ have no small forms: in small letters they are the capitals' overlined letters.
+                    std::string expected(plain.view());
+                    std::string got = decomposed(numeral.view());
+                    if (letters == letter_case::lower) {
+                        std::transform(got.begin(), got.end(), got.begin(), [](char byte) {
+                            return byte >= 'A' && byte <= 'Z' ? char(byte | 0x20) : byte;
+                        });
+                    }
+                    EXPECT_EQ(got, expected) << value;
+                    EXPECT_EQ(quorbel::read_numeral(numeral.view(), read_as, quorbel::number_forms).value,
+                              value);
+                    if (forms == lettering::whole_number_forms && value <= 12) {
+                        EXPECT_EQ(numeral.size(), 3U) << value;
+                    }
+                }
+            }
+        }
+        EXPECT_LE(longest, quorbel::max_numeral_bytes);
+    }
+    EXPECT_EQ(quorbel::to_roman(1994, notation::standard, letter_case::upper, lettering::number_forms).view(),
+              "\u216F\u216D\u216F\u2169\u216D\u2160\u2164"); // ⅯⅭⅯⅩⅭⅠⅤ: a character a letter
+    EXPECT_EQ(quorbel::to_roman(4000, notation::vinculum, letter_case::upper, lettering::number_forms).view(),
+              "\u2160\xCC\x85\u2181"); // Ⅰ̅ↁ
+    EXPECT_EQ(
+        quorbel::to_roman(3'888'888, notation::vinculum, letter_case::upper, lettering::number_forms).size(),
+        95U);
+    EXPECT_EQ(quorbel::to_roman(4000, notation::standard, letter_case::upper, lettering::number_forms).error,
+              numeral_errc::out_of_range);
+    EXPECT_EQ(quorbel::to_roman(1, notation::standard, letter_case::upper, lettering(7)).error,
+              numeral_errc::out_of_range);
+    char small[8];
+    EXPECT_EQ(quorbel::to_roman(small, small + sizeof small, 1994, notation::standard, letter_case::upper,
+                                lettering::number_forms)
+                  .error,
+              numeral_errc::no_room);
 }
 
 // A long lenient text goes in pieces, each cut where no pair spans two: the pieces add up.

@@ -220,9 +220,10 @@ TEST(Spreadsheet, FromRomanAndFindTakeTheReading)
 
 TEST(Spreadsheet, FormsDoNotCombineWithTheVinculumOrEachOther)
 {
-    const int flag_sets[] = {
-        QUORBEL_WRITE_VINCULUM | QUORBEL_WRITE_CONCISE_1, QUORBEL_WRITE_CONCISE_1 | QUORBEL_WRITE_CONCISE_2,
-        QUORBEL_WRITE_CONCISE_4 | QUORBEL_WRITE_CONCISE_3 | QUORBEL_WRITE_LOWER_CASE, 64};
+    const int flag_sets[] = {QUORBEL_WRITE_VINCULUM | QUORBEL_WRITE_CONCISE_1,
+                             QUORBEL_WRITE_CONCISE_1 | QUORBEL_WRITE_CONCISE_2,
+                             QUORBEL_WRITE_CONCISE_4 | QUORBEL_WRITE_CONCISE_3 | QUORBEL_WRITE_LOWER_CASE,
+                             256, QUORBEL_WRITE_NUMBER_FORMS | QUORBEL_WRITE_WHOLE_NUMBER_FORMS};
     for (const int flags : flag_sets) {
         char buffer[QUORBEL_MAX_NUMERAL_BYTES] = {'#'};
         std::size_t length = 99;

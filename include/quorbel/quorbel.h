@@ -84,12 +84,18 @@ enum {
     QUORBEL_WRITE_CONCISE_4 = 32
 };
 
+// Or-ed into quorbel_to_roman's flags, one at most: the numeral in Unicode's Number Forms, each letter
+// as its character (MCMXCIV as ⅯⅭⅯⅩⅭⅣ), or 1 to 12 as one character each (Ⅻ) and the rest so (see
+// quorbel::lettering). New in 1.6.
+enum { QUORBEL_WRITE_NUMBER_FORMS = 64, QUORBEL_WRITE_WHOLE_NUMBER_FORMS = 128 };
+
 // Flags for quorbel_find_numeral, to be or-ed (see quorbel::find_options).
 enum { QUORBEL_FIND_CAPITALS_ONLY = 1, QUORBEL_FIND_SKIP_SINGLE_LETTERS = 2 };
 
-// The longest numeral quorbel_to_roman writes, terminator not included (M̅M̅M̅D̅C̅C̅C̅L̅X̅X̅X̅V̅I̅I̅I̅DCCCLXXXVIII
-// for 3,888,888 is 57 bytes).
-#define QUORBEL_MAX_NUMERAL_BYTES 64
+// The longest numeral quorbel_to_roman writes, terminator not included: in letters, 57 bytes
+// (M̅M̅M̅D̅C̅C̅C̅L̅X̅X̅X̅V̅I̅I̅I̅DCCCLXXXVIII for 3,888,888); in Number Forms, 95 (the same, each letter three bytes
+// and V̅ X̅ L̅ C̅ one character each). 64 up to 1.5, which had no Number Forms.
+#define QUORBEL_MAX_NUMERAL_BYTES 128
 
 // The lenient total of the zero-terminated `text`: stores it in `*total` (unless `total` is null) and
 // returns 0, or returns -1 and stores nothing when the text holds a character outside the seven letters.
@@ -176,6 +182,12 @@ enum class reading { lenient, standard, vinculum, spreadsheet };
 // concise_1 to concise_4 are the forms 1 to 4 of a spreadsheet's ROMAN; its form 0 is standard.
 enum class notation { standard, vinculum, concise_1, concise_2, concise_3, concise_4 };
 enum class letter_case { upper, lower };
+// The characters a numeral is written in: the letters; Unicode's Number Forms, each letter as its
+// character (ⅯⅭⅯⅩⅭⅣ; ⅿⅽⅿⅹⅽⅳ in small letters) and in the vinculum notation V̅ X̅ L̅ C̅ as ↁ ↂ ↇ ↈ, the other
+// overlined letters as their character and the overline (Ⅰ̅ↁ for 4,000); or those with 1 to 12 as one
+// character each (Ⅰ to Ⅻ). Each reads back with the number_forms option; its compatibility
+// decomposition (NFKC) is the numeral in letters, but for ↁ ↂ ↇ ↈ, which have none. New in 1.6.
+enum class lettering { letters, number_forms, whole_number_forms };
 
 enum class numeral_errc { none = 0, invalid_character, not_standard, out_of_range, no_room };
 
@@ -279,6 +291,12 @@ struct roman_numeral {
 // `value` as a numeral; on an error, the error and an empty numeral.
 constexpr roman_numeral to_roman(std::int64_t value, notation how = notation::standard,
                                  letter_case letters = letter_case::upper) noexcept;
+
+// The same in the characters of `forms` (see lettering); out_of_range for an unknown one.
+constexpr roman_result to_roman(char* first, char* last, std::int64_t value, notation how,
+                                letter_case letters, lettering forms) noexcept;
+constexpr roman_numeral to_roman(std::int64_t value, notation how, letter_case letters,
+                                 lettering forms) noexcept;
 
 // How many bytes to_roman writes for `value`; 0 outside the notation's range.
 constexpr std::size_t roman_length(std::int64_t value, notation how = notation::standard) noexcept;

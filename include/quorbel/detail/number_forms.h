@@ -226,9 +226,102 @@ constexpr numeral_reading longest_number_forms_start(std::string_view text, read
     return {0, numeral_errc::not_standard, 0};
 }
 
+// The third byte of UTF-8 (after E2 85) of a letter's Number Forms character, capital or small as the
+// letter is: Ⅰ is E2 85 A0, ⅰ E2 85 B0.
+constexpr unsigned char number_form_of_letter(char letter) noexcept
+{
+    // By letter_index: I V X L C D M.
+    constexpr unsigned char forms[] = {0xA0, 0xA4, 0xA9, 0xAC, 0xAD, 0xAE, 0xAF};
+    return static_cast<unsigned char>(forms[letter_index(letter)] + ((letter & 0x20) != 0 ? 0x10 : 0));
+}
+
+// The third byte of UTF-8 (after E2 86) of the one character of an overlined letter, where Unicode has
+// one (ↁ for V̅, ↂ X̅, ↇ L̅, ↈ C̅), or 0.
+constexpr unsigned char large_form_of_letter(char letter) noexcept
+{
+    switch (letter | 0x20) {
+    case 'v': return 0x81;
+    case 'x': return 0x82;
+    case 'l': return 0x87;
+    case 'c': return 0x88;
+    default: return 0;
+    }
+}
+
+// The numeral in letters `numeral` (an overline after each overlined letter) written in Number Forms at
+// `out`; its length.
+constexpr std::size_t write_number_forms(std::string_view numeral, char* out) noexcept
+{
+    std::size_t length = 0;
+    const auto put = [out, &length](unsigned char byte) { out[length++] = static_cast<char>(byte); };
+    for (std::size_t at = 0; at < numeral.size(); ++at) {
+        const bool overlined = at + 2 < numeral.size() && numeral[at + 1] == overline_first;
+        const unsigned char large = overlined ? large_form_of_letter(numeral[at]) : 0;
+        put(0xE2);
+        if (large != 0) {
+            put(0x86);
+            put(large);
+            at += 2;
+            continue;
+        }
+        put(0x85);
+        put(number_form_of_letter(numeral[at]));
+        if (overlined) {
+            put(0xCC);
+            put(0x85);
+            at += 2;
+        }
+    }
+    return length;
+}
+
 } // namespace quorbel::detail
 
 namespace quorbel {
+
+constexpr roman_result to_roman(char* first, char* last, std::int64_t value, notation how,
+                                letter_case letters, lettering forms) noexcept
+{
+    if (forms == lettering::letters) {
+        return to_roman(first, last, value, how, letters);
+    }
+    if (forms != lettering::number_forms && forms != lettering::whole_number_forms) {
+        return {first, numeral_errc::out_of_range};
+    }
+    const roman_numeral plain = to_roman(value, how, letters);
+    if (!plain) {
+        return {first, plain.error};
+    }
+    char written[max_numeral_bytes] = {};
+    std::size_t length = 0;
+    if (forms == lettering::whole_number_forms && value <= 12) {
+        // Ⅰ to Ⅻ, U+2160 to U+216B; ⅰ to ⅻ from U+2170.
+        written[0] = static_cast<char>(0xE2);
+        written[1] = static_cast<char>(0x85);
+        written[2] = static_cast<char>(0xA0 + (letters == letter_case::lower ? 0x10 : 0) + (value - 1));
+        length = 3;
+    } else {
+        length = detail::write_number_forms(plain.view(), written);
+    }
+    if (std::size_t(last - first) < length) {
+        return {first, numeral_errc::no_room};
+    }
+    for (std::size_t at = 0; at < length; ++at) {
+        first[at] = written[at];
+    }
+    return {first + length, numeral_errc::none};
+}
+
+constexpr roman_numeral to_roman(std::int64_t value, notation how, letter_case letters,
+                                 lettering forms) noexcept
+{
+    roman_numeral numeral;
+    const roman_result written =
+        to_roman(numeral.letters, numeral.letters + max_numeral_bytes, value, how, letters, forms);
+    numeral.length = std::size_t(written.ptr - numeral.letters);
+    numeral.error = written.error;
+    return numeral;
+}
 
 constexpr numeral_reading read_numeral(std::string_view text, reading how, number_forms_t) noexcept
 {
