@@ -219,10 +219,25 @@ static Py_ssize_t code_points(const char* text, size_t bytes)
 
 static PyObject* to_roman(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
 {
-    static const char* const names[] = {"value", "vinculum", "lower", "form"};
-    PyObject* values[4] = {NULL, NULL, NULL, NULL};
-    if (match_arguments("to_roman", args, nargs, kwnames, names, 4, 1, values) != 0) {
+    static const char* const names[] = {"value", "vinculum", "lower", "form", "number_forms"};
+    PyObject* values[5] = {NULL, NULL, NULL, NULL, NULL};
+    if (match_arguments("to_roman", args, nargs, kwnames, names, 5, 1, values) != 0) {
         return NULL;
+    }
+    /* Unicode's Number Forms: True, a character a letter; "whole", 1 to 12 as one character each. */
+    int number_forms = 0;
+    if (values[4] != NULL && PyUnicode_Check(values[4])) {
+        if (PyUnicode_CompareWithASCIIString(values[4], "whole") != 0) {
+            PyErr_Format(PyExc_ValueError, "number_forms must be True, False or 'whole', not %R", values[4]);
+            return NULL;
+        }
+        number_forms = QUORBEL_WRITE_WHOLE_NUMBER_FORMS;
+    } else {
+        const int wanted = flag(values[4]);
+        if (wanted < 0) {
+            return NULL;
+        }
+        number_forms = wanted ? QUORBEL_WRITE_NUMBER_FORMS : 0;
     }
     const int vinculum = flag(values[1]);
     const int lower = flag(values[2]);
@@ -259,9 +274,9 @@ static PyObject* to_roman(PyObject* module, PyObject* const* args, Py_ssize_t na
     size_t length = 0;
     const int flags = (vinculum ? QUORBEL_WRITE_VINCULUM : 0) | (lower ? QUORBEL_WRITE_LOWER_CASE : 0) |
                       (form != 0 ? QUORBEL_WRITE_CONCISE_1 << (int)(form - 1) : 0);
-    const quorbel_errc code = overflow != 0
-                                  ? QUORBEL_OUT_OF_RANGE
-                                  : quorbel_to_roman(value, flags, numeral, sizeof numeral, &length);
+    const quorbel_errc code = overflow != 0 ? QUORBEL_OUT_OF_RANGE
+                                            : quorbel_to_roman(value, flags | number_forms, numeral,
+                                                               sizeof numeral, &length);
     if (code != QUORBEL_OK) {
         PyObject* wide = overflow != 0 ? PyNumber_Index(values[0]) : NULL;
         raise_out_of_range(module, value, wide, flags, -1);
@@ -344,12 +359,16 @@ static void raise_invalid(PyObject* module, const char* text, Py_ssize_t length,
 
 static PyObject* from_roman(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
 {
-    static const char* const names[] = {"text", "reading"};
-    PyObject* values[2] = {NULL, NULL};
-    if (match_arguments("from_roman", args, nargs, kwnames, names, 2, 1, values) != 0) {
+    static const char* const names[] = {"text", "reading", "number_forms"};
+    PyObject* values[3] = {NULL, NULL, NULL};
+    if (match_arguments("from_roman", args, nargs, kwnames, names, 3, 1, values) != 0) {
         return NULL;
     }
     const int how = reading_named(values[1]);
+    const int number_forms = how < 0 ? 0 : flag(values[2]);
+    if (number_forms < 0) {
+        return NULL;
+    }
     Py_ssize_t length = 0;
     int is_str = 0;
     PyObject* owner = NULL;
@@ -359,7 +378,9 @@ static PyObject* from_roman(PyObject* module, PyObject* const* args, Py_ssize_t 
     }
     int64_t value = 0;
     size_t position = 0;
-    const quorbel_errc code = quorbel_read_numeral(text, (size_t)length, how, &value, &position);
+    const quorbel_errc code = quorbel_read_numeral(text, (size_t)length,
+                                                   how | (number_forms ? QUORBEL_READ_NUMBER_FORMS : 0), &value,
+                                                   &position);
     PyObject* result = NULL;
     if (code != QUORBEL_OK) {
         raise_invalid(module, text, length, is_str, how, code, position, -1);
@@ -845,16 +866,19 @@ static PyObject* write_fixed(PyObject* module, PyObject* const* args, Py_ssize_t
 
 static PyMethodDef methods[] = {
     {"to_roman", (PyCFunction)(void (*)(void))to_roman, METH_FASTCALL | METH_KEYWORDS,
-     "to_roman($module, /, value, *, vinculum=False, lower=False, form=0)\n--\n\n"
+     "to_roman($module, /, value, *, vinculum=False, lower=False, form=0, number_forms=False)\n--\n\n"
      "The numeral of value: 1 to 3,999, or to 3,999,999 with vinculum (overlined thousands).\n"
      "form 1 to 4 writes a spreadsheet's concise forms of ROMAN (499: LDVLIV, XDIX, VDIV, ID).\n"
+     "number_forms=True writes each letter as Unicode's Number Forms character (\u216f\u216d\u2160\u2164),\n"
+     "number_forms='whole' 1 to 12 as one character each (\u216b) and the rest so.\n"
      "value is any integer (int, bool, or an object with __index__ such as numpy.int64).\n"
      "Raises OutOfRangeError outside that range and TypeError for a value that is not an integer."},
     {"from_roman", (PyCFunction)(void (*)(void))from_roman, METH_FASTCALL | METH_KEYWORDS,
-     "from_roman($module, /, text, *, reading='standard')\n--\n\n"
+     "from_roman($module, /, text, *, reading='standard', number_forms=False)\n--\n\n"
      "The value of the whole text (str or bytes), read as a numeral in the reading 'lenient',\n"
      "'standard', 'vinculum' or 'spreadsheet' (what a spreadsheet's ARABIC takes), as int()\n"
-     "reads the whole of its text.\n"
+     "reads the whole of its text. number_forms=True reads Unicode's Number Forms (\u216b) as\n"
+     "the letters they stand for.\n"
      "Raises InvalidNumeralError, whose code and position say what was wrong and where."},
     {"find_numerals", (PyCFunction)(void (*)(void))find_numerals, METH_FASTCALL | METH_KEYWORDS,
      "find_numerals($module, /, text, *, reading='standard', capitals_only=False, "

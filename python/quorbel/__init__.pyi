@@ -14,8 +14,15 @@ class InvalidNumeralError(ValueError):
     position: int
     index: Optional[int]
 
-def to_roman(value: SupportsIndex, *, vinculum: bool = ..., lower: bool = ..., form: Literal[0, 1, 2, 3, 4] = ...) -> str: ...
-def from_roman(text: Union[str, bytes], *, reading: _Reading = ...) -> int: ...
+def to_roman(
+    value: SupportsIndex,
+    *,
+    vinculum: bool = ...,
+    lower: bool = ...,
+    form: Literal[0, 1, 2, 3, 4] = ...,
+    number_forms: Union[bool, Literal["whole"]] = ...,
+) -> str: ...
+def from_roman(text: Union[str, bytes], *, reading: _Reading = ..., number_forms: bool = ...) -> int: ...
 def find_numerals(
     text: Union[str, bytes],
     *,
