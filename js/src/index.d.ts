@@ -7,6 +7,8 @@ export type LetterCase = 'upper' | 'lower';
 
 export interface ReadOptions {
   reading?: Reading;
+  /** Unicode's Roman numerals (Ⅻ, U+2160 to U+2188) read as the letters they stand for. */
+  numberForms?: boolean;
 }
 
 export interface ParseOptions extends ReadOptions {
@@ -17,9 +19,12 @@ export interface ParseOptions extends ReadOptions {
 export interface WriteOptions {
   notation?: Notation;
   letterCase?: LetterCase;
+  /** In Unicode's Number Forms: true, a character a letter (ⅯⅭⅯⅩⅭⅠⅤ); 'whole', 1 to 12 as one character each (Ⅻ). */
+  numberForms?: boolean | 'whole';
 }
 
-export interface FindOptions extends ReadOptions {
+export interface FindOptions {
+  reading?: Reading;
   /** Only numerals in capitals. */
   capitalsOnly?: boolean;
   /** No numeral of a single letter (the pronoun I, say). */

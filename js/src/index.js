@@ -20,6 +20,26 @@ const STANDARD = 1; // QUORBEL_READ_STANDARD, the default reading
 const INVALID_CHARACTER = 1;
 const WRITE_VINCULUM = 1;
 const WRITE_LOWER_CASE = 2;
+const READ_NUMBER_FORMS = 0x100;
+const WRITE_NUMBER_FORMS = 64;
+const WRITE_WHOLE_NUMBER_FORMS = 128;
+
+// The reading that `given` asks for, with the Number Forms flag when it asks for them.
+function readingOf(given, name) {
+  const how = meaningOf(readings, options(given, name).reading, 'reading', STANDARD);
+  return given?.numberForms ? how | READ_NUMBER_FORMS : how;
+}
+
+// toRoman's numberForms: true, a character a letter; 'whole', 1 to 12 as one character each.
+function numberFormsFlags(forms) {
+  if (forms === undefined || forms === false) {
+    return 0;
+  }
+  if (forms === true || forms === 'whole') {
+    return forms === true ? WRITE_NUMBER_FORMS : WRITE_WHOLE_NUMBER_FORMS;
+  }
+  throw new RangeError(`numberForms must be true, false or 'whole', not ${show(forms)}`);
+}
 
 // The area that the module's functions read a text from and write a numeral to, at `start`, with room
 // for `capacity` bytes, and views of the memory. Only quorbel_js_area grows the memory, and a grown
@@ -142,7 +162,7 @@ function textOf(text, name) {
   return text;
 }
 
-const readingWord = (how) => [...readings].find(([, meaning]) => meaning === how)[0];
+const readingWord = (how) => [...readings].find(([, meaning]) => meaning === (how & ~READ_NUMBER_FORMS))[0];
 
 /** A text that is no numeral of the reading asked for. */
 export class RomanNumeralError extends SyntaxError {
@@ -196,7 +216,7 @@ function readAnswer(text, how, answer) {
  * 'vinculum' or 'spreadsheet'); throws RomanNumeralError where it is none.
  */
 export function fromRoman(text, readOptions) {
-  const how = readOptions === undefined ? STANDARD : meaningOf(readings, options(readOptions, 'fromRoman').reading, 'reading', STANDARD);
+  const how = readOptions === undefined ? STANDARD : readingOf(readOptions, 'fromRoman');
   const answer = engine.quorbel_js_read(put(textOf(text, 'fromRoman')), how);
   if (answer >= 0) {
     return answer;
@@ -206,7 +226,7 @@ export function fromRoman(text, readOptions) {
 
 /** Whether `text` is a whole numeral of the reading (as fromRoman would read it). */
 export function isRoman(text, readOptions) {
-  const how = readOptions === undefined ? STANDARD : meaningOf(readings, options(readOptions, 'isRoman').reading, 'reading', STANDARD);
+  const how = readOptions === undefined ? STANDARD : readingOf(readOptions, 'isRoman');
   return engine.quorbel_js_read(put(textOf(text, 'isRoman')), how) >= 0;
 }
 
@@ -217,7 +237,7 @@ export function isRoman(text, readOptions) {
  */
 export function parseRoman(text, parseOptions) {
   const given = options(parseOptions, 'parseRoman');
-  const how = meaningOf(readings, given.reading, 'reading', STANDARD);
+  const how = readingOf(given, 'parseRoman');
   textOf(text, 'parseRoman');
   const from = given.start ?? 0;
   if (!Number.isInteger(from) || from < 0 || from > text.length) {
@@ -284,7 +304,10 @@ export function toRoman(value, writeOptions) {
   let before = upperStandard;
   if (writeOptions !== undefined) {
     const given = options(writeOptions, 'toRoman');
-    flags = meaningOf(notations, given.notation, 'notation', 0) | meaningOf(letterCases, given.letterCase, 'letterCase', 0);
+    flags =
+      meaningOf(notations, given.notation, 'notation', 0) |
+      meaningOf(letterCases, given.letterCase, 'letterCase', 0) |
+      numberFormsFlags(given.numberForms);
     before = numeralsWritten(flags);
   }
   const cached = typeof value === 'number' && (value | 0) === value && value >= 1 && value <= 3999;
@@ -296,12 +319,13 @@ export function toRoman(value, writeOptions) {
   }
   // A BigInt past every notation's range stays past it as a Number.
   const length = engine.quorbel_js_write(Number(value), flags);
-  const notation = flags & ~WRITE_LOWER_CASE;
+  const forms = flags & (WRITE_NUMBER_FORMS | WRITE_WHOLE_NUMBER_FORMS);
+  const notation = flags & ~(WRITE_LOWER_CASE | forms);
   if (length === 0) {
     const word = [...notations].find(([, meaning]) => meaning === notation)[0];
     throw new RangeError(`${value} has no Roman numeral in the ${word} notation, which writes 1 to ${largest.get(notation) ?? 3999}`);
   }
-  const numeral = written(length, notation !== WRITE_VINCULUM || value < 4000);
+  const numeral = written(length, forms === 0 && (notation !== WRITE_VINCULUM || value < 4000));
   if (cached) {
     before[value] = numeral;
   }

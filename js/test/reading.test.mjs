@@ -178,3 +178,30 @@ describe('what is refused before reading or writing', () => {
     assert.throws(() => toRoman(2n ** 70n), RangeError);
   });
 });
+
+describe("Unicode's Number Forms", () => {
+  it('are written and read back, every standard numeral', () => {
+    for (let value = 1; value <= 3999; ++value) {
+      for (const numberForms of [true, 'whole']) {
+        const numeral = toRoman(value, { numberForms });
+        // Each character's decomposition is the numeral's letters.
+        assert.equal(numeral.normalize('NFKC'), standardNumeral(value));
+        assert.equal(fromRoman(numeral, { numberForms: true }), value);
+        assert.equal(toRoman(value, { numberForms, letterCase: 'lower' }).normalize('NFKC'), standardNumeral(value).toLowerCase());
+      }
+    }
+    assert.equal(toRoman(12, { numberForms: 'whole' }), '\u216b');
+    assert.equal(toRoman(5000, { notation: 'vinculum', numberForms: true }), '\u2181');
+  });
+
+  it('tell a fault at the character that holds it, in code units', () => {
+    assert.throws(() => fromRoman('\u216b\u216b!', { reading: 'lenient', numberForms: true }), { code: 'invalid_character', index: 2 });
+    assert.throws(() => fromRoman('\u216b\u{1F600}', { numberForms: true }), { code: 'invalid_character', index: 1 });
+    assert.throws(() => fromRoman('\u2162I', { numberForms: true }), { code: 'not_standard', index: 1 }); // IIII
+    assert.throws(() => fromRoman('\u216b'), { code: 'invalid_character', index: 0 }); // not without the option
+    assert.deepEqual(parseRoman('\u216b, then', { numberForms: true }), { value: 12, end: 1 });
+    assert.ok(isRoman('MCMXC\u2163', { numberForms: true }));
+    assert.throws(() => toRoman(3, { numberForms: 'half' }), RangeError);
+    assert.throws(() => toRoman(4000, { numberForms: true }), /4000 has no Roman numeral in the standard notation/);
+  });
+});
