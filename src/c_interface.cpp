@@ -189,10 +189,12 @@ int quorbel_find_numeral(const char* text, size_t length, size_t from, int how, 
     quorbel::find_options options;
     quorbel::found_numeral found{length, 0, 0};
     const bool known = reading_of(how, options.how) &&
-                       (flags & ~(QUORBEL_FIND_CAPITALS_ONLY | QUORBEL_FIND_SKIP_SINGLE_LETTERS)) == 0;
+                       (flags & ~(QUORBEL_FIND_CAPITALS_ONLY | QUORBEL_FIND_SKIP_SINGLE_LETTERS |
+                                  QUORBEL_FIND_NUMBER_FORMS)) == 0;
     if (known) {
         options.capitals_only = (flags & QUORBEL_FIND_CAPITALS_ONLY) != 0;
         options.skip_single_letters = (flags & QUORBEL_FIND_SKIP_SINGLE_LETTERS) != 0;
+        options.number_forms = (flags & QUORBEL_FIND_NUMBER_FORMS) != 0;
         found = quorbel::find_numeral({text, length}, from, options);
     }
     store(offset, found.offset);
@@ -206,11 +208,13 @@ ptrdiff_t quorbel_find_numerals(const char* text, size_t length, size_t from, in
 {
     quorbel::find_options options;
     if (!reading_of(how, options.how) ||
-        (flags & ~(QUORBEL_FIND_CAPITALS_ONLY | QUORBEL_FIND_SKIP_SINGLE_LETTERS)) != 0) {
+        (flags &
+         ~(QUORBEL_FIND_CAPITALS_ONLY | QUORBEL_FIND_SKIP_SINGLE_LETTERS | QUORBEL_FIND_NUMBER_FORMS)) != 0) {
         return -1;
     }
     static_assert(QUORBEL_FIND_CAPITALS_ONLY == quorbel::detail::find_capitals_only &&
-                  QUORBEL_FIND_SKIP_SINGLE_LETTERS == quorbel::detail::find_skip_single_letters);
+                  QUORBEL_FIND_SKIP_SINGLE_LETTERS == quorbel::detail::find_skip_single_letters &&
+                  QUORBEL_FIND_NUMBER_FORMS == quorbel::detail::find_number_forms);
     // By batches of the C++ type, copied field by field into the C one.
     constexpr std::size_t batch = 64;
     quorbel::found_numeral numerals[batch];

@@ -90,8 +90,11 @@ std::size_t find_numerals_at_run_time(const char* text, std::size_t length, std:
     if (from >= length || capacity == 0) {
         return 0;
     }
-    return reading_implementation().find_numerals(text, length, from, find_options_of(how, flags), found,
-                                                  capacity);
+    const find_options options = find_options_of(how, flags);
+    if (options.number_forms && holds_number_form({text, length})) {
+        return find_numerals_with_number_forms({text, length}, from, options, found, capacity);
+    }
+    return reading_implementation().find_numerals(text, length, from, options, found, capacity);
 }
 
 // The run-time entry points under the names that the inline functions of quorbel 1.2 to 1.5 call,

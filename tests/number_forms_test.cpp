@@ -221,7 +221,14 @@ TEST(NumberForms, ThroughTheCInterface)
                                  &value, &consumed),
               QUORBEL_OK);
     EXPECT_EQ(std::pair(value, consumed), std::pair(std::int64_t{1994}, std::size_t{8}));
-    // Finding takes no such option yet: an unknown reading.
+    // Finding takes it as a flag of its own; as a reading's it is unknown there.
+    std::size_t offset = 0;
+    std::size_t numeral_length = 0;
+    EXPECT_EQ(quorbel_find_numeral(text.data(), text.size(), 0, QUORBEL_READ_STANDARD,
+                                   QUORBEL_FIND_NUMBER_FORMS, &offset, &numeral_length, &value),
+              1);
+    EXPECT_EQ(std::tuple(offset, numeral_length, value),
+              std::tuple(std::size_t{0}, std::size_t{8}, std::int64_t{1994}));
     EXPECT_EQ(quorbel_find_numeral(text.data(), text.size(), 0,
                                    QUORBEL_READ_STANDARD | QUORBEL_READ_NUMBER_FORMS, 0, nullptr, nullptr,
                                    nullptr),

@@ -99,7 +99,8 @@ TEST_P(WordBoundaries, AgreeWithPythonsRe)
     ASSERT_GT(cases().size(), 10000U) << "the cases were not written: " << QUORBEL_WORD_CASES;
     std::size_t differences = 0;
     for (const found_case& each : cases()) {
-        const find_options options{each.how, (each.flags & 1) != 0, (each.flags & 2) != 0};
+        const find_options options{each.how, (each.flags & 1) != 0, (each.flags & 2) != 0,
+                                   (each.flags & 4) != 0};
         std::vector<found_numeral> got;
         for (const found_numeral n : quorbel::numerals_in(each.text, options)) {
             got.push_back(n);

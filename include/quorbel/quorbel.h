@@ -90,7 +90,7 @@ enum {
 enum { QUORBEL_WRITE_NUMBER_FORMS = 64, QUORBEL_WRITE_WHOLE_NUMBER_FORMS = 128 };
 
 // Flags for quorbel_find_numeral, to be or-ed (see quorbel::find_options).
-enum { QUORBEL_FIND_CAPITALS_ONLY = 1, QUORBEL_FIND_SKIP_SINGLE_LETTERS = 2 };
+enum { QUORBEL_FIND_CAPITALS_ONLY = 1, QUORBEL_FIND_SKIP_SINGLE_LETTERS = 2, QUORBEL_FIND_NUMBER_FORMS = 4 };
 
 // The longest numeral quorbel_to_roman writes, terminator not included: in letters, 57 bytes
 // (M̅M̅M̅D̅C̅C̅C̅L̅X̅X̅X̅V̅I̅I̅I̅DCCCLXXXVIII for 3,888,888); in Number Forms, 95 (the same, each letter three bytes
@@ -302,11 +302,15 @@ constexpr roman_numeral to_roman(std::int64_t value, notation how, letter_case l
 constexpr std::size_t roman_length(std::int64_t value, notation how = notation::standard) noexcept;
 
 // What find_numeral looks for: numerals that read whole in `how`; with `capitals_only`, only those
-// written all in capitals; with `skip_single_letters`, only those of two letters or more.
+// written all in capitals; with `skip_single_letters`, only those of two letters or more; with
+// `number_forms` (new in 1.6), also those written in Unicode's Number Forms or mixed with letters
+// (Chapter Ⅻ, ⅹⅳ), read as read_numeral reads them with number_forms, a character counting as its
+// letters (Ⅻ is three; ↀ to ↈ are capitals).
 struct find_options {
     reading how = reading::standard;
     bool capitals_only = false;
     bool skip_single_letters = false;
+    bool number_forms = false;
 };
 
 // A numeral found in a text: its offset, its length in bytes and its value. When none was found,
@@ -346,9 +350,9 @@ numeral_value_bytewise(const char* text) noexcept;
 #include <quorbel/detail/vinculum.h>  // IWYU pragma: export
 #include <quorbel/detail/spreadsheet.h> // IWYU pragma: export
 #include <quorbel/detail/write.h>     // IWYU pragma: export
+#include <quorbel/detail/number_forms.h> // IWYU pragma: export
 #include <quorbel/detail/find.h>      // IWYU pragma: export
 #include <quorbel/detail/functions.h> // IWYU pragma: export
-#include <quorbel/detail/number_forms.h> // IWYU pragma: export
 // clang-format on
 
 #endif // __cplusplus

@@ -128,16 +128,19 @@ constexpr bool is_wanted_word(std::string_view word, const find_options& options
 // is a bit more, and the function that takes them stays the same.
 inline constexpr unsigned find_capitals_only = 1;
 inline constexpr unsigned find_skip_single_letters = 2;
+inline constexpr unsigned find_number_forms = 4;
 
 constexpr unsigned find_flags_of(const find_options& options) noexcept
 {
     return (options.capitals_only ? find_capitals_only : 0U) |
-           (options.skip_single_letters ? find_skip_single_letters : 0U);
+           (options.skip_single_letters ? find_skip_single_letters : 0U) |
+           (options.number_forms ? find_number_forms : 0U);
 }
 
 constexpr find_options find_options_of(reading how, unsigned flags) noexcept
 {
-    return {how, (flags & find_capitals_only) != 0, (flags & find_skip_single_letters) != 0};
+    return {how, (flags & find_capitals_only) != 0, (flags & find_skip_single_letters) != 0,
+            (flags & find_number_forms) != 0};
 }
 
 // The numerals that find_numeral finds from `from` (before `length`) on, one after another, into
@@ -164,6 +167,83 @@ constexpr letter_word next_letter_word_portable(std::string_view text, std::size
     return {text.size(), text.size()};
 }
 
+// With the number_forms option, whether the character at `at` may be part of a numeral's word: a
+// letter, a Number Forms character, or in the vinculum reading an overline byte; its length in bytes,
+// or 0.
+constexpr std::size_t run_character_at(std::string_view text, std::size_t at, bool vinculum) noexcept
+{
+    if (number_form_at(text, at) >= 0) {
+        return 3;
+    }
+    return letter_index(text[at]) != no_letter || (vinculum && is_run_byte(text[at])) ? 1 : 0;
+}
+
+// Whether a word of letters and Number Forms is one that `options` asks for: each character counts as
+// its letters (Ⅻ as three), the small forms ⅰ to ⅿ as small letters.
+constexpr bool is_wanted_forms_word(std::string_view word, const find_options& options) noexcept
+{
+    std::size_t letters = 0;
+    for (std::size_t at = 0; at < word.size();) {
+        const int form = number_form_at(word, at);
+        if (form >= 0) {
+            if (options.capitals_only && form >= 16 && form < 32) {
+                return false;
+            }
+            // Its letters, not the overline of a large one's: ↈ (C̅) is one.
+            const number_form& facts = number_forms_table[form];
+            for (std::size_t n = 0; n < facts.length; ++n) {
+                letters += letter_index(facts.letters[n]) != no_letter ? 1 : 0;
+            }
+            at += 3;
+            continue;
+        }
+        if (letter_index(word[at]) != no_letter) {
+            ++letters;
+            if (options.capitals_only && (word[at] & 0x20) != 0) {
+                return false;
+            }
+        }
+        ++at;
+    }
+    return letters >= 2 || !options.skip_single_letters;
+}
+
+// find_numerals for a text that holds Number Forms, with the number_forms option: word by word, a word
+// being a run of letters and Number Forms characters (and overlines in the vinculum reading) that no
+// other word character touches, read as read_numeral reads it with number_forms.
+constexpr std::size_t find_numerals_with_number_forms(std::string_view text, std::size_t from,
+                                                      const find_options& options, found_numeral* found,
+                                                      std::size_t capacity) noexcept
+{
+    const bool vinculum = options.how == reading::vinculum;
+    std::size_t count = 0;
+    for (std::size_t at = from; at < text.size() && count < capacity;) {
+        const std::size_t first = run_character_at(text, at, vinculum);
+        // A run starts at a letter or a form, not at an overline, and where no word goes on before.
+        if (first == 0 || text[at] == overline_first || text[at] == overline_second ||
+            (at > 0 && word_goes_on_before(text, at))) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        for (std::size_t bytes = first; bytes != 0 && end < text.size();
+             bytes = run_character_at(text, end, vinculum)) {
+            end += bytes;
+        }
+        if (end == text.size() || !word_goes_on_at(text, end)) {
+            const std::string_view word{text.data() + at, end - at};
+            if (is_wanted_forms_word(word, options)) {
+                const numeral_reading reading = read_numeral(word, options.how, number_forms);
+                if (reading) {
+                    found[count++] = {at, end - at, reading.value};
+                }
+            }
+        }
+        at = end; // a word that goes on holds no numeral
+    }
+    return count;
+}
+
 // find_numerals on a view, at compile time one numeral after another.
 constexpr std::size_t find_numerals_in(std::string_view text, std::size_t from, const find_options& options,
                                        found_numeral* found, std::size_t capacity) noexcept
@@ -171,6 +251,9 @@ constexpr std::size_t find_numerals_in(std::string_view text, std::size_t from, 
     if (options.how != reading::lenient && options.how != reading::standard &&
         options.how != reading::vinculum && options.how != reading::spreadsheet) {
         return 0;
+    }
+    if (options.number_forms && holds_number_form(text)) {
+        return find_numerals_with_number_forms(text, from, options, found, capacity);
     }
     if (!QUORBEL_CONSTANT_EVALUATED()) {
         return find_numerals_at_run_time(text.data(), text.size(), from, options.how, find_flags_of(options),

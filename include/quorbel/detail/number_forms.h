@@ -83,7 +83,7 @@ constexpr int number_form_at(std::string_view text, std::size_t at) noexcept
     return -1;
 }
 
-// Whether `text` holds a Number Forms character: without one it is read as it is.
+// Whether `text` holds a Number Forms character: without one it is read and searched as it is.
 constexpr bool holds_number_form(std::string_view text) noexcept
 {
     // Each begins with 0xE2, which find looks for as memchr does.

@@ -4,9 +4,13 @@ letters (with their overlines, in the vinculum reading) that no word character t
 character is what re's \\w means on a str (letters, digits and numbers, and _), with the combining
 marks added, and any byte that is no well-formed UTF-8 (decoded with surrogateescape).
 
+With the number_forms option, Unicode's Number Forms (U+2160 to U+2188) are run characters too, each
+read as unicodedata decomposes it (NFKC), ↀ as M and ↁ ↂ ↇ ↈ by their numeric values as the vinculum's
+V̅ X̅ L̅ C̅, which only the vinculum reading takes.
+
 Run as a script, it writes the cases for the C++ tests: python3 quorbel_words.py OUTPUT
-Each line: reading, flags (1 capitals only, 2 skip single letters), the text in hex, then
-offset:length:value in bytes for each numeral found."""
+Each line: reading, flags (1 capitals only, 2 skip single letters, 4 number forms), the text in hex,
+then offset:length:value in bytes for each numeral found."""
 import random
 import re
 import sys
@@ -70,13 +74,45 @@ def vinculum_value(word):
 
 READINGS = {"lenient": lenient_value, "standard": standard_value, "vinculum": vinculum_value}
 
+FORMS = "".join(chr(code_point) for code_point in range(0x2160, 0x2189))
+FORM_RUNS = {
+    "plain": re.compile(rf"(?<!{WORD})[{LETTERS}{FORMS}]+(?!{WORD})"),
+    "vinculum": re.compile(rf"(?<!{WORD})(?:[{LETTERS}{FORMS}]{OVERLINE}?)+(?!{WORD})"),
+}
+LARGE = {5000: "V", 10000: "X", 50000: "L", 100000: "C"}
 
-def numerals(text, reading="standard", capitals_only=False, skip_single_letters=False):
+
+def letters_of_forms(word, reading):
+    """The word's Number Forms replaced by their letters, or None where one is no numeral's here."""
+    letters = ""
+    for character in word:
+        if character not in FORMS:
+            letters += character
+            continue
+        decomposed = unicodedata.normalize("NFKC", character)
+        value = unicodedata.numeric(character, 0)
+        if decomposed.strip(LETTERS) == "":
+            letters += decomposed
+        elif value == 1000:
+            letters += "M"
+        elif value in LARGE and reading == "vinculum":
+            letters += LARGE[value] + OVERLINE
+        else:
+            return None
+    return letters
+
+
+def numerals(text, reading="standard", capitals_only=False, skip_single_letters=False, number_forms=False):
     """The numerals of `text` (a str; bytes that are no UTF-8 as surrogateescape gives them) as
     (start, end, value) in code points."""
     found = []
-    for match in RUNS["vinculum" if reading == "vinculum" else "plain"].finditer(text):
+    runs = FORM_RUNS if number_forms else RUNS
+    for match in runs["vinculum" if reading == "vinculum" else "plain"].finditer(text):
         word = match.group()
+        if number_forms:
+            word = letters_of_forms(word, reading)
+            if word is None:
+                continue
         letters = word.replace(OVERLINE, "")
         if capitals_only and letters != letters.upper():
             continue
@@ -100,6 +136,11 @@ NEIGHBOURS = [
     b"\xff", b"\xc3", b"\x80", b"\xe2\x80", b"\xed\xa0\x80", b"\xc0\xaf", b"\xf4\x90\x80\x80",  # no UTF-8
 ]
 NUMERALS = ["XIV", "mcmxciv", "I", "IIII", "MMMCMXCIX", "I\u0305V\u0305", "M\u0305CMXCIV", "Xiv"]
+# Numerals in Number Forms, or mixed with letters, and a few neighbours for them.
+FORM_NUMERALS = ["\u216b", "\u216f\u216d\u216f\u2169\u216d\u2163", "\u2179\u2173", "MCMXC\u2163",
+                 "\u2160\u0305\u2181", "\u2188", "\u216c\u2185", "X\u216b", "\u2170", "\u2162I", "\u2180"]
+FORM_NEIGHBOURS = [b"", b" ", b",", b"a", b"1", b"\xc3\xa9", "\u4e2d".encode(), "\U0001f600".encode(),
+                   "\u0305".encode(), "\u216b".encode(), "\u2019".encode(), b"\xff"]
 
 
 def is_utf8(data):
@@ -136,14 +177,28 @@ def byte_positions(data, found):
     return [(offsets[start], offsets[end] - offsets[start], value) for start, end, value in found]
 
 
+def form_cases(seed=2160):
+    """Texts of Number Forms: each between each pair of their neighbours, and a long text of them."""
+    texts = [before + numeral.encode() + after for numeral in FORM_NUMERALS
+             for before in FORM_NEIGHBOURS for after in FORM_NEIGHBOURS]
+    generator = random.Random(seed)
+    pieces = FORM_NEIGHBOURS + [n.encode() for n in FORM_NUMERALS + NUMERALS] + [b" the ", b" chapter "]
+    texts.append(b"".join(generator.choice(pieces) for _ in range(20000)))
+    return texts
+
+
 def main():
     with open(sys.argv[1], "w", encoding="ascii") as output:
-        for data in cases():
+        def write(data, flags_from):
             for reading in ("standard", "lenient", "vinculum"):
-                for flags in range(4):
-                    found = numerals(as_text(data), reading, bool(flags & 1), bool(flags & 2))
+                for flags in range(flags_from, flags_from + 4):
+                    found = numerals(as_text(data), reading, bool(flags & 1), bool(flags & 2), bool(flags & 4))
                     items = " ".join(f"{o}:{n}:{v}" for o, n, v in byte_positions(data, found))
                     output.write(f"{reading} {flags} {data.hex() or '-'} {items}\n".rstrip() + "\n")
+        for data in cases():
+            write(data, 0)
+        for data in form_cases():
+            write(data, 4)
 
 
 if __name__ == "__main__":
