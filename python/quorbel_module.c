@@ -274,9 +274,9 @@ static PyObject* to_roman(PyObject* module, PyObject* const* args, Py_ssize_t na
     size_t length = 0;
     const int flags = (vinculum ? QUORBEL_WRITE_VINCULUM : 0) | (lower ? QUORBEL_WRITE_LOWER_CASE : 0) |
                       (form != 0 ? QUORBEL_WRITE_CONCISE_1 << (int)(form - 1) : 0);
-    const quorbel_errc code = overflow != 0 ? QUORBEL_OUT_OF_RANGE
-                                            : quorbel_to_roman(value, flags | number_forms, numeral,
-                                                               sizeof numeral, &length);
+    const quorbel_errc code =
+        overflow != 0 ? QUORBEL_OUT_OF_RANGE
+                      : quorbel_to_roman(value, flags | number_forms, numeral, sizeof numeral, &length);
     if (code != QUORBEL_OK) {
         PyObject* wide = overflow != 0 ? PyNumber_Index(values[0]) : NULL;
         raise_out_of_range(module, value, wide, flags, -1);
@@ -378,9 +378,8 @@ static PyObject* from_roman(PyObject* module, PyObject* const* args, Py_ssize_t 
     }
     int64_t value = 0;
     size_t position = 0;
-    const quorbel_errc code = quorbel_read_numeral(text, (size_t)length,
-                                                   how | (number_forms ? QUORBEL_READ_NUMBER_FORMS : 0), &value,
-                                                   &position);
+    const quorbel_errc code = quorbel_read_numeral(
+        text, (size_t)length, how | (number_forms ? QUORBEL_READ_NUMBER_FORMS : 0), &value, &position);
     PyObject* result = NULL;
     if (code != QUORBEL_OK) {
         raise_invalid(module, text, length, is_str, how, code, position, -1);
@@ -411,24 +410,27 @@ static PyObject* triple(Py_ssize_t start, Py_ssize_t end, int64_t value)
 
 static PyObject* find_numerals(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames)
 {
-    static const char* const names[] = {"text", "reading", "capitals_only", "skip_single_letters"};
-    PyObject* values[4] = {NULL, NULL, NULL, NULL};
+    static const char* const names[] = {"text", "reading", "capitals_only", "skip_single_letters",
+                                        "number_forms"};
+    PyObject* values[5] = {NULL, NULL, NULL, NULL, NULL};
     (void)module;
-    if (match_arguments("find_numerals", args, nargs, kwnames, names, 4, 1, values) != 0) {
+    if (match_arguments("find_numerals", args, nargs, kwnames, names, 5, 1, values) != 0) {
         return NULL;
     }
     const int how = reading_named(values[1]);
     const int capitals_only = how < 0 ? -1 : flag(values[2]);
     const int skip_single_letters = capitals_only < 0 ? -1 : flag(values[3]);
+    const int number_forms = skip_single_letters < 0 ? -1 : flag(values[4]);
     Py_ssize_t length = 0;
     int is_str = 0;
     PyObject* owner = NULL;
-    const char* text = skip_single_letters < 0 ? NULL : bytes_of(values[0], &length, &is_str, &owner);
+    const char* text = number_forms < 0 ? NULL : bytes_of(values[0], &length, &is_str, &owner);
     if (text == NULL) {
         return NULL;
     }
     const int flags = (capitals_only ? QUORBEL_FIND_CAPITALS_ONLY : 0) |
-                      (skip_single_letters ? QUORBEL_FIND_SKIP_SINGLE_LETTERS : 0);
+                      (skip_single_letters ? QUORBEL_FIND_SKIP_SINGLE_LETTERS : 0) |
+                      (number_forms ? QUORBEL_FIND_NUMBER_FORMS : 0);
     /* All the numerals first, in one call into the library as long as the room lasts, then the list of
      * their exact length. */
     size_t room = NUMERALS_A_CALL;
@@ -882,10 +884,11 @@ static PyMethodDef methods[] = {
      "Raises InvalidNumeralError, whose code and position say what was wrong and where."},
     {"find_numerals", (PyCFunction)(void (*)(void))find_numerals, METH_FASTCALL | METH_KEYWORDS,
      "find_numerals($module, /, text, *, reading='standard', capitals_only=False, "
-     "skip_single_letters=False)\n"
+     "skip_single_letters=False, number_forms=False)\n"
      "--\n\n"
      "The numerals written as whole words in text, as a list of (start, end, value) tuples,\n"
-     "in code points for a str and in bytes for bytes."},
+     "in code points for a str and in bytes for bytes; with number_forms=True, also those in\n"
+     "Unicode's Number Forms (Chapter \u216b)."},
     {"_read_many", (PyCFunction)(void (*)(void))read_many, METH_FASTCALL,
      "_read_many($module, texts, reading, coerce, also_missing, /)\n--\n\n"
      "from_roman_many's loop: (values as bytes of int64, bytes marking the missing ones or None)."},

@@ -29,6 +29,7 @@ def find_numerals(
     reading: _Reading = ...,
     capitals_only: bool = ...,
     skip_single_letters: bool = ...,
+    number_forms: bool = ...,
 ) -> List[Tuple[int, int, int]]: ...
 def from_roman_many(
     texts: Iterable[Union[str, bytes, None]], *, reading: _Reading = ..., errors: _Errors = ...

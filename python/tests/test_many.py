@@ -26,7 +26,8 @@ class Signatures(unittest.TestCase):
         cases = {
             quorbel.to_roman: "(value, *, vinculum=False, lower=False, form=0, number_forms=False)",
             quorbel.from_roman: "(text, *, reading='standard', number_forms=False)",
-            quorbel.find_numerals: "(text, *, reading='standard', capitals_only=False, skip_single_letters=False)",
+            quorbel.find_numerals: "(text, *, reading='standard', capitals_only=False, skip_single_letters=False, "
+            "number_forms=False)",
             quorbel.from_roman_many: "(texts, *, reading='standard', errors='raise')",
             quorbel.to_roman_many: "(values, *, vinculum=False, lower=False, form=0, errors='raise')",
         }

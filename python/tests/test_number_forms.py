@@ -86,6 +86,25 @@ class Reading(unittest.TestCase):
         self.assertEqual(outcome(lambda: quorbel.from_roman("X\u2182", number_forms=True)), ("not_standard", 1))
         self.assertEqual(outcome(lambda: quorbel.from_roman("\u2185", number_forms=True)), ("invalid_character", 0))
 
+    def test_finding_them_in_prose(self):
+        # Against the word tests' oracle: a regular expression over the block, unicodedata's decompositions.
+        from quorbel_words import FORM_NEIGHBOURS, FORM_NUMERALS, as_text, numerals
+
+        for numeral in FORM_NUMERALS:
+            for before in FORM_NEIGHBOURS:
+                text = as_text(before + numeral.encode() + b" " + numeral.encode())
+                if "\udcff" in text:
+                    continue  # a str holds no such byte
+                for reading in ("standard", "lenient", "vinculum"):
+                    self.assertEqual(
+                        quorbel.find_numerals(text, reading=reading, number_forms=True),
+                        numerals(text, reading, number_forms=True),
+                        (text, reading),
+                    )
+        self.assertEqual(quorbel.find_numerals("Chapter \u216b, then \u2163. Results"), [])
+        self.assertEqual(quorbel.find_numerals("Chapter \u216b, then \u2163. Results", number_forms=True),
+                         [(8, 9, 12), (16, 17, 4)])
+
     def test_without_the_option_nothing_changes(self):
         self.assertEqual(outcome(lambda: quorbel.from_roman("\u216b")), ("invalid_character", 0))
 
