@@ -29,6 +29,8 @@ export interface FindOptions {
   capitalsOnly?: boolean;
   /** No numeral of a single letter (the pronoun I, say). */
   skipSingleLetters?: boolean;
+  /** Numerals in Unicode's Number Forms too (Chapter Ⅻ), each character counting as its letters. */
+  numberForms?: boolean;
 }
 
 /** A numeral found in a text: its start and end in UTF-16 code units, and its value. */

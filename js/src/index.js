@@ -334,18 +334,23 @@ export function toRoman(value, writeOptions) {
 
 const FIND_CAPITALS_ONLY = 1;
 const FIND_SKIP_SINGLE_LETTERS = 2;
+const FIND_NUMBER_FORMS = 4;
 const FOUND_AT_ONCE = 4096; // numerals a call into the module finds
 
 /**
  * The numerals in the running text `text`, each a whole word by Unicode's rule (a word ends where a
  * letter, mark or digit of any script does not follow): an array of `{ index, end, value }`, in UTF-16
- * code units. `reading` is 'standard' by default; `capitalsOnly` takes only numerals in capitals, and
- * `skipSingleLetters` leaves out numerals of one letter (the pronoun I, say).
+ * code units. `reading` is 'standard' by default; `capitalsOnly` takes only numerals in capitals,
+ * `skipSingleLetters` leaves out numerals of one letter (the pronoun I, say), and `numberForms` finds
+ * those written in Unicode's Number Forms too (Chapter Ⅻ).
  */
 export function findNumerals(text, findOptions) {
   const given = options(findOptions, 'findNumerals');
   const how = meaningOf(readings, given.reading, 'reading', 1);
-  const flags = (given.capitalsOnly ? FIND_CAPITALS_ONLY : 0) | (given.skipSingleLetters ? FIND_SKIP_SINGLE_LETTERS : 0);
+  const flags =
+    (given.capitalsOnly ? FIND_CAPITALS_ONLY : 0) |
+    (given.skipSingleLetters ? FIND_SKIP_SINGLE_LETTERS : 0) |
+    (given.numberForms ? FIND_NUMBER_FORMS : 0);
   // The numerals found are stored after the text, from the next multiple of 8, 16 bytes each as the
   // module finds them, then 12 as it gives them.
   const length = put(textOf(text, 'findNumerals'), 8 + 16 * FOUND_AT_ONCE);

@@ -66,6 +66,27 @@ describe('findNumerals', () => {
     assert.deepEqual(found.at(-1), { index: 80002, end: 80008, value: 2024 });
   });
 
+  it("finds Unicode's Number Forms with numberForms as the RegExp does", () => {
+    const forms = ['\u216b', '\u216f\u216d\u216f\u2169\u216d\u2163', '\u2179\u2173', 'MCMXC\u2163', '\u2160\u0305\u2181',
+      '\u2188', '\u216c\u2185', 'X\u216b', '\u2170', '\u2162I', '\u2180'];
+    const neighbours = ['', ' ', ',', 'a', '1', '\u00e9', '\u4e2d', '\u{1F600}', '\u0305', '\u216b', '\u2019', '\ud800'];
+    for (const numeral of forms) {
+      for (const before of neighbours) {
+        for (const after of neighbours) {
+          const text = before + numeral + after;
+          for (const reading of ['standard', 'lenient', 'vinculum']) {
+            for (const extra of [{}, { capitalsOnly: true }, { skipSingleLetters: true }]) {
+              const options = { reading, numberForms: true, ...extra };
+              assert.deepEqual(findNumerals(text, options), numeralsIn(text, options), `${JSON.stringify(text)} ${JSON.stringify(options)}`);
+            }
+          }
+        }
+      }
+    }
+    assert.deepEqual(findNumerals('Chapter \u216b'), []);
+    assert.deepEqual(findNumerals('Chapter \u216b', { numberForms: true }), [{ index: 8, end: 9, value: 12 }]);
+  });
+
   it('finds nothing in a text with no numeral', () => {
     assert.deepEqual(findNumerals(''), []);
     assert.deepEqual(findNumerals('Quorbel\u{1F600} reads'), []);

@@ -90,11 +90,39 @@ export function vinculumValue(word) {
   return thousands * 1000 + rest;
 }
 
+// Unicode's Number Forms, U+2160 to U+2188: each read as its compatibility decomposition where that is
+// letters; the rest by their numeric values in Unicode's data (ↀ 1,000 is M; 5,000 to 100,000 the
+// vinculum's overlined letters); any other is no numeral's.
+const FORMS = '\u2160-\u2188';
+const LARGE = { '\u2181': 'V', '\u2182': 'X', '\u2187': 'L', '\u2188': 'C' };
+function formsAsLetters(word, reading) {
+  let letters = '';
+  for (const character of word) {
+    const decomposed = character.normalize('NFKC');
+    if (/^[MDCLXVImdclxvi]+$/.test(decomposed)) {
+      letters += decomposed;
+    } else if (character === '\u2180') {
+      letters += 'M';
+    } else if (LARGE[character] !== undefined && reading === 'vinculum') {
+      letters += LARGE[character] + OVERLINE;
+    } else if (character === OVERLINE) {
+      letters += character;
+    } else {
+      return undefined;
+    }
+  }
+  return letters;
+}
+
 // A word character is a letter, mark or number of any script, or the underscore.
 const WORD = '[\\p{L}\\p{M}\\p{N}_]';
 const RUNS = {
   plain: new RegExp(`(?<!${WORD})[${LETTERS}]+(?!${WORD})`, 'gu'),
   vinculum: new RegExp(`(?<!${WORD})(?:[${LETTERS}]${OVERLINE}?)+(?!${WORD})`, 'gu'),
+};
+const FORM_RUNS = {
+  plain: new RegExp(`(?<!${WORD})[${LETTERS}${FORMS}]+(?!${WORD})`, 'gu'),
+  vinculum: new RegExp(`(?<!${WORD})(?:[${LETTERS}${FORMS}]${OVERLINE}?)+(?!${WORD})`, 'gu'),
 };
 const READINGS = {
   standard: (word) => STANDARD.get(word.toUpperCase()),
@@ -103,17 +131,21 @@ const READINGS = {
 };
 
 /** The numerals of running text as findNumerals gives them, found by a RegExp. */
-export function numeralsIn(text, { reading = 'standard', capitalsOnly = false, skipSingleLetters = false } = {}) {
+export function numeralsIn(text, { reading = 'standard', capitalsOnly = false, skipSingleLetters = false, numberForms = false } = {}) {
   const found = [];
-  for (const match of text.matchAll(RUNS[reading === 'vinculum' ? 'vinculum' : 'plain'])) {
-    const word = match[0];
+  const runs = numberForms ? FORM_RUNS : RUNS;
+  for (const match of text.matchAll(runs[reading === 'vinculum' ? 'vinculum' : 'plain'])) {
+    const word = numberForms ? formsAsLetters(match[0], reading) : match[0];
+    if (word === undefined) {
+      continue;
+    }
     const letters = word.replaceAll(OVERLINE, '');
     if ((capitalsOnly && letters !== letters.toUpperCase()) || (skipSingleLetters && letters.length < 2)) {
       continue;
     }
     const value = READINGS[reading](word);
     if (value) {
-      found.push({ index: match.index, end: match.index + word.length, value });
+      found.push({ index: match.index, end: match.index + match[0].length, value });
     }
   }
   return found;
