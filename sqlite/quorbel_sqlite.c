@@ -56,8 +56,23 @@ static int any_null(int argc, sqlite3_value** argv)
     return 0;
 }
 
-/* to_roman(n [, notation [, letter_case]]): the numeral as TEXT, NULL for a NULL argument or a value
- * outside the notation's range. */
+/* The Number Forms argument of to_roman: 0 for letters, 1 for a Number Forms character a letter, or
+ * 'whole' for 1 to 12 as one character each; -1 for anything else. */
+static int number_forms_flags(sqlite3_value* argument)
+{
+    if (sqlite3_value_type(argument) == SQLITE_TEXT) {
+        const char* word = (const char*)sqlite3_value_text(argument);
+        return word != NULL && strcmp(word, "whole") == 0 ? QUORBEL_WRITE_WHOLE_NUMBER_FORMS : -1;
+    }
+    if (sqlite3_value_type(argument) != SQLITE_INTEGER) {
+        return -1;
+    }
+    const sqlite3_int64 number = sqlite3_value_int64(argument);
+    return number == 0 ? 0 : number == 1 ? QUORBEL_WRITE_NUMBER_FORMS : -1;
+}
+
+/* to_roman(n [, notation [, letter_case [, number_forms]]]): the numeral as TEXT, NULL for a NULL
+ * argument or a value outside the notation's range. */
 static void to_roman(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
     if (any_null(argc, argv)) {
@@ -78,7 +93,12 @@ static void to_roman(sqlite3_context* context, int argc, sqlite3_value** argv)
         unknown_word(context, "to_roman", "letter case", QUORBEL_WORDS_LETTER_CASE);
         return;
     }
-    const int flags = notation | letter_case;
+    const int forms = argc > 3 ? number_forms_flags(argv[3]) : 0;
+    if (forms < 0) {
+        sqlite3_result_error(context, "to_roman: number_forms must be 0, 1 or 'whole'", -1);
+        return;
+    }
+    const int flags = notation | letter_case | forms;
     char numeral[QUORBEL_MAX_NUMERAL_BYTES + 1];
     size_t length = 0;
     if (quorbel_to_roman(sqlite3_value_int64(argv[0]), flags, numeral, sizeof numeral, &length) !=
@@ -89,8 +109,8 @@ static void to_roman(sqlite3_context* context, int argc, sqlite3_value** argv)
     sqlite3_result_text(context, numeral, (int)length, SQLITE_TRANSIENT);
 }
 
-/* The reading named by argument `at`, the standard one when there is none; -1 with an error set for an
- * unknown word. */
+/* The reading named by argument 1, the standard one when there is none, with the Number Forms flag
+ * when argument 2 is true; -1 with an error set for an unknown word. */
 static int reading_argument(sqlite3_context* context, int argc, sqlite3_value** argv, const char* function)
 {
     if (argc < 2) {
@@ -99,8 +119,9 @@ static int reading_argument(sqlite3_context* context, int argc, sqlite3_value** 
     const int how = word_meaning(argv[1], QUORBEL_WORDS_READING);
     if (how < 0) {
         unknown_word(context, function, "reading", QUORBEL_WORDS_READING);
+        return how;
     }
-    return how;
+    return argc > 2 && sqlite3_value_int(argv[2]) ? how | QUORBEL_READ_NUMBER_FORMS : how;
 }
 
 /* Reads argument 0 in `how`: QUORBEL_OK and the value, or an error code. */
@@ -111,8 +132,8 @@ static quorbel_errc read_argument(sqlite3_value* text, int how, int64_t* value)
     return quorbel_read_numeral((const char*)bytes, (size_t)length, how, value, NULL);
 }
 
-/* roman_value(text [, reading]): the value as INTEGER; NULL for a NULL argument or a text that is no
- * numeral. */
+/* roman_value(text [, reading [, number_forms]]): the value as INTEGER; NULL for a NULL argument or a text
+ * that is no numeral. */
 static void roman_value(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
     if (any_null(argc, argv)) {
@@ -131,7 +152,8 @@ static void roman_value(sqlite3_context* context, int argc, sqlite3_value** argv
     sqlite3_result_int64(context, value);
 }
 
-/* roman_valid(text [, reading]): 1 when the text is a numeral, else 0; NULL for a NULL argument. */
+/* roman_valid(text [, reading [, number_forms]]): 1 when the text is a numeral, else 0; NULL for a NULL
+ * argument. */
 static void roman_valid(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
     if (any_null(argc, argv)) {
@@ -171,7 +193,8 @@ static int compare_roman(void* unused, int length_a, const void* a, int length_b
     return (length_a > length_b) - (length_a < length_b);
 }
 
-/* roman_numerals(text [, reading [, capitals_only [, skip_single_letters]]]): a table-valued function,
+/* roman_numerals(text [, reading [, capitals_only [, skip_single_letters [, number_forms]]]]): a
+ * table-valued function,
  * one row for each numeral that the text holds by the library's word rule, with its start (from 1) and
  * length in characters, as instr() and length() count them, the numeral and its value:
  *   SELECT * FROM roman_numerals('Louis XIV');   -- 7|3|XIV|14
@@ -184,9 +207,10 @@ enum {
     COLUMN_TEXT, /* the hidden columns, in the order of the arguments */
     COLUMN_READING,
     COLUMN_CAPITALS_ONLY,
-    COLUMN_SKIP_SINGLE_LETTERS
+    COLUMN_SKIP_SINGLE_LETTERS,
+    COLUMN_NUMBER_FORMS
 };
-#define ARGUMENTS 4
+#define ARGUMENTS 5
 
 typedef struct numeral_cursor {
     sqlite3_vtab_cursor base;
@@ -225,7 +249,7 @@ static int roman_numerals_connect(sqlite3* db, void* unused, int argc, const cha
     const int status =
         sqlite3_declare_vtab(db, "CREATE TABLE x(start INTEGER, length INTEGER, numeral TEXT, "
                                  "value INTEGER, text HIDDEN, reading HIDDEN, capitals_only HIDDEN, "
-                                 "skip_single_letters HIDDEN)");
+                                 "skip_single_letters HIDDEN, number_forms HIDDEN)");
     if (status != SQLITE_OK) {
         return status;
     }
@@ -249,7 +273,7 @@ static int roman_numerals_disconnect(sqlite3_vtab* table)
 static int roman_numerals_best_index(sqlite3_vtab* table, sqlite3_index_info* index)
 {
     (void)table;
-    int argument_of[ARGUMENTS] = {-1, -1, -1, -1};
+    int argument_of[ARGUMENTS] = {-1, -1, -1, -1, -1};
     for (int n = 0; n < index->nConstraint; ++n) {
         const struct sqlite3_index_constraint* constraint = &index->aConstraint[n];
         if (constraint->iColumn < COLUMN_TEXT) {
@@ -333,7 +357,8 @@ static int roman_numerals_filter(sqlite3_vtab_cursor* base, int given, const cha
         }
     }
     cursor->flags = (argc > 2 && sqlite3_value_int(argv[2]) ? QUORBEL_FIND_CAPITALS_ONLY : 0) |
-                    (argc > 3 && sqlite3_value_int(argv[3]) ? QUORBEL_FIND_SKIP_SINGLE_LETTERS : 0);
+                    (argc > 3 && sqlite3_value_int(argv[3]) ? QUORBEL_FIND_SKIP_SINGLE_LETTERS : 0) |
+                    (argc > 4 && sqlite3_value_int(argv[4]) ? QUORBEL_FIND_NUMBER_FORMS : 0);
     const unsigned char* text = sqlite3_value_text(argv[0]);
     const int length = sqlite3_value_bytes(argv[0]);
     cursor->text = sqlite3_malloc(length + 1);
@@ -402,10 +427,10 @@ __attribute__((visibility("default")))
     (void)error;
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     int status = SQLITE_OK;
-    for (int argc = 1; argc <= 3 && status == SQLITE_OK; ++argc) {
+    for (int argc = 1; argc <= 4 && status == SQLITE_OK; ++argc) {
         status = sqlite3_create_function(db, "to_roman", argc, flags, NULL, to_roman, NULL, NULL);
     }
-    for (int argc = 1; argc <= 2 && status == SQLITE_OK; ++argc) {
+    for (int argc = 1; argc <= 3 && status == SQLITE_OK; ++argc) {
         status = sqlite3_create_function(db, "roman_value", argc, flags, NULL, roman_value, NULL, NULL);
         if (status == SQLITE_OK) {
             status = sqlite3_create_function(db, "roman_valid", argc, flags, NULL, roman_valid, NULL, NULL);

@@ -4,6 +4,7 @@ unittest and pytest alike."""
 import os
 import sqlite3
 import subprocess
+import unicodedata
 import unittest
 
 import quorbel_words
@@ -108,6 +109,22 @@ class Functions(unittest.TestCase):
         for number, numeral, back in rows:
             self.assertEqual((numeral, back), (standard_numeral(number), number))
 
+    def test_number_forms_written_and_read(self):
+        # Unicode's own numerals: each written numeral decomposes (NFKC) to its letters and reads back.
+        rows = self.db.execute(
+            "WITH RECURSIVE n(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM n WHERE v < 3999) "
+            "SELECT v, to_roman(v, 'standard', 'upper', 1), to_roman(v, 'standard', 'lower', 'whole'), "
+            "roman_value(to_roman(v, 'standard', 'upper', 1), 'standard', 1) FROM n").fetchall()
+        for number, forms, whole, back in rows:
+            self.assertEqual(unicodedata.normalize("NFKC", forms), standard_numeral(number))
+            self.assertEqual(unicodedata.normalize("NFKC", whole), standard_numeral(number).lower())
+            self.assertEqual(back, number)
+        self.assertEqual(self.value("SELECT roman_value('\u216b')"), None)  # not without the option
+        self.assertEqual(self.value("SELECT roman_valid('MCMXC\u2163', 'standard', 1)"), 1)
+        self.assertEqual(self.value("SELECT to_roman(12, 'standard', 'upper', 'whole')"), "\u216b")
+        with self.assertRaisesRegex(sqlite3.OperationalError, "number_forms must be 0, 1 or 'whole'"):
+            self.value("SELECT to_roman(3, 'standard', 'upper', 'half')")
+
     def test_the_spreadsheets_forms_and_reading(self):
         self.db.execute("CREATE TEMP TABLE roman(value INTEGER, form INTEGER, numeral TEXT)")
         self.db.executemany("INSERT INTO roman VALUES (?, ?, ?)",
@@ -158,6 +175,18 @@ class Finding(unittest.TestCase):
                     expected = [(start + 1, end - start, value) for start, end, value in
                                 quorbel_words.numerals(text, reading, capitals_only, skip)]
                     self.assertEqual(found, expected, text)
+
+    def test_finding_number_forms_against_the_word_oracle(self):
+        for data in quorbel_words.form_cases():
+            if not quorbel_words.is_utf8(data):
+                continue
+            text = data.decode()
+            for reading in ("standard", "lenient", "vinculum"):
+                found = self.db.execute("SELECT start, length, value FROM roman_numerals(?, ?, 0, 0, 1)",
+                                        (text, reading)).fetchall()
+                expected = [(start + 1, end - start, value) for start, end, value in
+                            quorbel_words.numerals(text, reading, number_forms=True)]
+                self.assertEqual(found, expected, text)
 
     def test_over_a_table_in_a_join(self):
         rows = self.db.execute("""
