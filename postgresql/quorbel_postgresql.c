@@ -200,7 +200,8 @@ read_or_refuse(const char *bytes, size_t start, size_t end, size_t length, int r
 
 	if (error != QUORBEL_OK)
 		refuse_numeral(bytes, length, end, error, start + position,
-					   reading_name != NULL ? reading_name : word_of(QUORBEL_WORDS_READING, reading), message, hint);
+					   reading_name != NULL ? reading_name
+					   : word_of(QUORBEL_WORDS_READING, reading & ~QUORBEL_READ_NUMBER_FORMS), message, hint);
 	return value;
 }
 
@@ -220,17 +221,54 @@ check_overline_can_be_written(int64 value, int flags)
 						 "ENCODING 'UTF8'.")));
 }
 
-/* to_roman(value bigint, notation text, letter_case text) returns text */
+/* Whether argument `at`, there when the call has that many, asks for Unicode's Number Forms (the
+ * overloads of 1.6 with a boolean number_forms). They are UTF-8 to the library, so a database of
+ * another encoding refuses them, as it refuses an overline. */
+static void
+require_utf8_for_number_forms(void)
+{
+	if (GetDatabaseEncoding() != PG_UTF8)
+		ereport(ERROR,
+				(errcode(ERRCODE_FEATURE_NOT_SUPPORTED),
+				 errmsg("Unicode's Number Forms are read and written only in a UTF8 database"),
+				 errhint("Keep such numerals in a database created with ENCODING 'UTF8'.")));
+}
+
+static bool
+number_forms_asked(FunctionCallInfo fcinfo, int at)
+{
+	if (PG_NARGS() <= at || !PG_GETARG_BOOL(at))
+		return false;
+	require_utf8_for_number_forms();
+	return true;
+}
+
+/* to_roman(value bigint, notation text, letter_case text [, number_forms boolean or text]) returns text:
+ * number_forms true writes each letter as its Number Forms character, 'whole' 1 to 12 as one character
+ * each. */
 PG_FUNCTION_INFO_V1(quorbel_to_roman_sql);
 Datum
 quorbel_to_roman_sql(PG_FUNCTION_ARGS)
 {
 	const int64 value = PG_GETARG_INT64(0);
 	const int	notation = kept_word_meaning(fcinfo, 1, QUORBEL_WORDS_NOTATION);
-	const int	flags = notation | kept_word_meaning(fcinfo, 2, QUORBEL_WORDS_LETTER_CASE);
+	int			flags = notation | kept_word_meaning(fcinfo, 2, QUORBEL_WORDS_LETTER_CASE);
 	/* Written straight into the text's bytes, with room for the terminator that is not kept. */
 	text	   *numeral = palloc(VARHDRSZ + QUORBEL_MAX_NUMERAL_BYTES + 1);
 	size_t		length = 0;
+
+	if (PG_NARGS() > 3 && get_fn_expr_argtype(fcinfo->flinfo, 3) == TEXTOID)
+	{
+		if (strcmp(text_to_cstring(PG_GETARG_TEXT_PP(3)), "whole") != 0)
+			ereport(ERROR,
+					(errcode(ERRCODE_INVALID_PARAMETER_VALUE),
+					 errmsg("unknown Number Forms \"%s\"", text_to_cstring(PG_GETARG_TEXT_PP(3))),
+					 errhint("number_forms is true, false or 'whole'.")));
+		require_utf8_for_number_forms();
+		flags |= QUORBEL_WRITE_WHOLE_NUMBER_FORMS;
+	}
+	else if (number_forms_asked(fcinfo, 3))
+		flags |= QUORBEL_WRITE_NUMBER_FORMS;
 
 	check_overline_can_be_written(value, flags);
 	if (quorbel_to_roman(value, flags, VARDATA(numeral), QUORBEL_MAX_NUMERAL_BYTES + 1, &length) != QUORBEL_OK)
@@ -244,13 +282,14 @@ quorbel_to_roman_sql(PG_FUNCTION_ARGS)
 	PG_RETURN_TEXT_P(numeral);
 }
 
-/* roman_value(numeral text, reading text) returns bigint */
+/* roman_value(numeral text, reading text [, number_forms boolean]) returns bigint */
 PG_FUNCTION_INFO_V1(quorbel_roman_value_sql);
 Datum
 quorbel_roman_value_sql(PG_FUNCTION_ARGS)
 {
 	const text *numeral = PG_GETARG_TEXT_PP(0);
-	const int	reading = kept_word_meaning(fcinfo, 1, QUORBEL_WORDS_READING);
+	const int	reading = kept_word_meaning(fcinfo, 1, QUORBEL_WORDS_READING) |
+		(number_forms_asked(fcinfo, 2) ? QUORBEL_READ_NUMBER_FORMS : 0);
 
 	const size_t length = VARSIZE_ANY_EXHDR(numeral);
 
@@ -258,13 +297,14 @@ quorbel_roman_value_sql(PG_FUNCTION_ARGS)
 								   "invalid Roman numeral: \"%s\"", NULL));
 }
 
-/* roman_valid(numeral text, reading text) returns boolean */
+/* roman_valid(numeral text, reading text [, number_forms boolean]) returns boolean */
 PG_FUNCTION_INFO_V1(quorbel_roman_valid_sql);
 Datum
 quorbel_roman_valid_sql(PG_FUNCTION_ARGS)
 {
 	const text *numeral = PG_GETARG_TEXT_PP(0);
-	const int	reading = kept_word_meaning(fcinfo, 1, QUORBEL_WORDS_READING);
+	const int	reading = kept_word_meaning(fcinfo, 1, QUORBEL_WORDS_READING) |
+		(number_forms_asked(fcinfo, 2) ? QUORBEL_READ_NUMBER_FORMS : 0);
 
 	PG_RETURN_BOOL(quorbel_read_numeral(VARDATA_ANY(numeral), VARSIZE_ANY_EXHDR(numeral), reading_code(reading),
 										NULL, NULL) == QUORBEL_OK);
@@ -311,8 +351,9 @@ quorbel_roman_numerals_sql(PG_FUNCTION_ARGS)
 	ReturnSetInfo *result = (ReturnSetInfo *) fcinfo->resultinfo;
 	const text *string = PG_GETARG_TEXT_PP(0);
 	const int	how = reading_code(word_meaning(PG_GETARG_TEXT_PP(1), QUORBEL_WORDS_READING));
+	const bool	number_forms = number_forms_asked(fcinfo, 4);
 	const int	flags = (PG_GETARG_BOOL(2) ? QUORBEL_FIND_CAPITALS_ONLY : 0) |
-		(PG_GETARG_BOOL(3) ? QUORBEL_FIND_SKIP_SINGLE_LETTERS : 0);
+		(PG_GETARG_BOOL(3) ? QUORBEL_FIND_SKIP_SINGLE_LETTERS : 0) | (number_forms ? QUORBEL_FIND_NUMBER_FORMS : 0);
 	const char *bytes = VARDATA_ANY(string);
 	size_t		length = VARSIZE_ANY_EXHDR(string);
 	int			encoding = GetDatabaseEncoding();
@@ -366,8 +407,8 @@ quorbel_roman_numerals_sql(PG_FUNCTION_ARGS)
 			Datum		values[4];
 			bool		nulls[4] = {false, false, false, false};
 			const char *numeral_bytes = bytes + found[n].offset;
-			/* only the vinculum reading's numerals hold a character of more than one byte */
-			const int	numeral_characters = how == QUORBEL_READ_VINCULUM
+			/* only the vinculum reading's numerals, and Number Forms, hold a character of more than one byte */
+			const int	numeral_characters = how == QUORBEL_READ_VINCULUM || number_forms
 				? characters_in(numeral_bytes, found[n].length, encoding) : (int) found[n].length;
 			text	   *numeral = found[n].length <= SHORT_NUMERAL_BYTES
 				? (text *) &short_numeral : palloc(VARHDRSZ + found[n].length);
