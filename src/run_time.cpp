@@ -91,8 +91,8 @@ std::size_t find_numerals_at_run_time(const char* text, std::size_t length, std:
         return 0;
     }
     const find_options options = find_options_of(how, flags);
-    if (options.number_forms && holds_number_form({text, length})) {
-        return find_numerals_with_number_forms({text, length}, from, options, found, capacity);
+    if (options.number_forms) {
+        return find_numerals_in_windows({text, length}, from, options, found, capacity);
     }
     return reading_implementation().find_numerals(text, length, from, options, found, capacity);
 }

@@ -244,6 +244,37 @@ constexpr std::size_t find_numerals_with_number_forms(std::string_view text, std
     return count;
 }
 
+constexpr std::size_t find_numerals_in(std::string_view text, std::size_t from, const find_options& options,
+                                       found_numeral* found, std::size_t capacity) noexcept;
+
+// find_numerals with the number_forms option: the text a window of about 4 KiB at a time, each ending
+// before an ASCII byte that no word goes over (a blank, a comma), so that a word is never cut; a
+// window that holds no Number Forms character is searched as without the option, at the kernels'
+// speed, one that holds one word by word.
+constexpr std::size_t find_numerals_in_windows(std::string_view text, std::size_t from,
+                                               const find_options& options, found_numeral* found,
+                                               std::size_t capacity) noexcept
+{
+    constexpr std::size_t window = 4096;
+    find_options letters_only = options;
+    letters_only.number_forms = false;
+    std::size_t count = 0;
+    for (std::size_t at = from; at < text.size() && count < capacity;) {
+        std::size_t end = text.size() - at > window ? at + window : text.size();
+        while (end < text.size() &&
+               (static_cast<unsigned char>(text[end]) >= 0x80 || is_ascii_word_byte(text[end]))) {
+            ++end;
+        }
+        // The text before the window stays in the view, for whether a word goes on into it.
+        const std::string_view through{text.data(), end};
+        count += holds_number_form(text.substr(at, end - at))
+                     ? find_numerals_with_number_forms(through, at, options, found + count, capacity - count)
+                     : find_numerals_in(through, at, letters_only, found + count, capacity - count);
+        at = end;
+    }
+    return count;
+}
+
 // find_numerals on a view, at compile time one numeral after another.
 constexpr std::size_t find_numerals_in(std::string_view text, std::size_t from, const find_options& options,
                                        found_numeral* found, std::size_t capacity) noexcept
@@ -252,8 +283,8 @@ constexpr std::size_t find_numerals_in(std::string_view text, std::size_t from, 
         options.how != reading::vinculum && options.how != reading::spreadsheet) {
         return 0;
     }
-    if (options.number_forms && holds_number_form(text)) {
-        return find_numerals_with_number_forms(text, from, options, found, capacity);
+    if (options.number_forms) {
+        return find_numerals_in_windows(text, from, options, found, capacity);
     }
     if (!QUORBEL_CONSTANT_EVALUATED()) {
         return find_numerals_at_run_time(text.data(), text.size(), from, options.how, find_flags_of(options),

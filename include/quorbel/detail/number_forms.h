@@ -86,10 +86,15 @@ constexpr int number_form_at(std::string_view text, std::size_t at) noexcept
 // Whether `text` holds a Number Forms character: without one it is read and searched as it is.
 constexpr bool holds_number_form(std::string_view text) noexcept
 {
-    // Each begins with 0xE2, which find looks for as memchr does.
-    for (std::size_t at = text.find('\xE2'); at != std::string_view::npos; at = text.find('\xE2', at + 1)) {
-        if (number_form_at(text, at) >= 0) {
-            return true;
+    // Their second byte, 85 or 86, looked for as memchr looks (string_view's find): E2, their first,
+    // begins every punctuation mark from U+2000 on (curly quotes, dashes), which typographic prose is
+    // full of, and the second bytes are rare in it.
+    for (const char second : {'\x85', '\x86'}) {
+        for (std::size_t at = text.find(second, 1); at != std::string_view::npos;
+             at = text.find(second, at + 1)) {
+            if (text[at - 1] == '\xE2' && number_form_at(text, at - 1) >= 0) {
+                return true;
+            }
         }
     }
     return false;
