@@ -184,6 +184,11 @@ std::size_t read_standard(std::string_view text)
 {
     return std::size_t(quorbel::read_numeral(text, quorbel::reading::standard).value);
 }
+// With the number_forms option, as a text in Unicode's Number Forms needs it.
+std::size_t read_standard_number_forms(std::string_view text)
+{
+    return std::size_t(quorbel::read_numeral(text, quorbel::reading::standard, quorbel::number_forms).value);
+}
 std::size_t read_vinculum(std::string_view text)
 {
     return std::size_t(quorbel::read_numeral(text, quorbel::reading::vinculum).value);
@@ -233,6 +238,33 @@ template <typename AnyReader> void over_standard_numerals(benchmark::State& stat
         }
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * bytes);
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(numerals.size()));
+}
+
+// The 3,999 standard numerals in the same order, written in Unicode's Number Forms, a character a letter.
+const std::vector<std::string>& standard_numerals_in_number_forms()
+{
+    static const std::vector<std::string> numerals = [] {
+        std::vector<std::string> all;
+        for (const std::string& letters : standard_numerals()) {
+            const auto value = quorbel::read_numeral(letters, quorbel::reading::standard).value;
+            all.emplace_back(quorbel::to_roman(value, quorbel::notation::standard,
+                                               quorbel::letter_case::upper, quorbel::lettering::number_forms)
+                                 .view());
+        }
+        return all;
+    }();
+    return numerals;
+}
+
+void over_number_forms_numerals(benchmark::State& state)
+{
+    const auto& numerals = standard_numerals_in_number_forms();
+    for (auto _ : state) {
+        for (const auto& numeral : numerals) {
+            benchmark::DoNotOptimize(read_standard_number_forms(numeral));
+        }
+    }
     state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(numerals.size()));
 }
 
@@ -333,6 +365,7 @@ BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_numeral_value, read
 BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_bytewise, read_bytewise);
 BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_read_numeral_lenient, read_lenient);
 BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_read_numeral_standard, read_standard);
+BENCHMARK(over_number_forms_numerals)->Name("over_standard_numerals/standard_1_to_3999_in_number_forms");
 BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_read_numeral_vinculum, read_vinculum);
 BENCHMARK_CAPTURE(over_standard_numerals, standard_1_to_3999_read_numeral_spreadsheet, read_spreadsheet);
 BENCHMARK_CAPTURE(write_numerals, to_roman_1_to_3999, false);
@@ -381,6 +414,9 @@ BENCHMARK_CAPTURE(find_in, typographic_prose_256KiB_repeated_find_numeral, repea
                   {});
 BENCHMARK_CAPTURE(find_in, typographic_prose_64MiB_find_numeral_capitals_only, typographic_prose_text,
                   {quorbel::reading::standard, true, false});
+// With the number_forms option: the same prose holds no Number Forms, and is found as without it.
+BENCHMARK_CAPTURE(find_in, typographic_prose_64MiB_find_numeral_number_forms, typographic_prose_text,
+                  {quorbel::reading::standard, false, false, true});
 
 // The lenient view along each implementation this processor can run: what a processor that lacks the
 // faster ones gets.
