@@ -267,9 +267,10 @@ constexpr std::size_t find_numerals_in_windows(std::string_view text, std::size_
         }
         // The text before the window stays in the view, for whether a word goes on into it.
         const std::string_view through{text.data(), end};
-        count += holds_number_form(text.substr(at, end - at))
-                     ? find_numerals_with_number_forms(through, at, options, found + count, capacity - count)
-                     : find_numerals_in(through, at, letters_only, found + count, capacity - count);
+        count +=
+            holds_number_form({text.data() + at, end - at}) // not substr, whose throw needs the C++ library
+                ? find_numerals_with_number_forms(through, at, options, found + count, capacity - count)
+                : find_numerals_in(through, at, letters_only, found + count, capacity - count);
         at = end;
     }
     return count;

@@ -209,7 +209,7 @@ constexpr numeral_reading longest_number_forms_start(std::string_view text, read
         if (whole || whole.position == 0) {
             return whole ? whole : numeral_reading{0, whole.error, 0};
         }
-        const numeral_reading start = read_number_forms(text.substr(0, whole.position), how, piece);
+        const numeral_reading start = read_number_forms({text.data(), whole.position}, how, piece);
         return {start.value, numeral_errc::none, whole.position};
     }
     letters_of_forms piece{};
