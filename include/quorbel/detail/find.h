@@ -192,7 +192,7 @@ constexpr bool is_wanted_forms_word(std::string_view word, const find_options& o
             // Its letters, not the overline of a large one's: ↈ (C̅) is one.
             const number_form& facts = number_forms_table[form];
             for (std::size_t n = 0; n < facts.length; ++n) {
-                letters += letter_index(facts.letters[n]) != no_letter ? 1 : 0;
+                letters += letter_index(facts.letters[n]) != no_letter ? 1U : 0U;
             }
             at += 3;
             continue;
