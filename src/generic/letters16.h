@@ -20,11 +20,6 @@ QUORBEL_ALWAYS_INLINE tables16 load_tables() noexcept
             load(opener_table), load(closer_table)};
 }
 
-QUORBEL_ALWAYS_INLINE vector load_indexes(const signed char* at) noexcept
-{
-    return load(at);
-}
-
 // What the letters add to the total, in bytes: the biased parts of letter_nibbles.h, each at most 22, so
 // that a byte can add up 11 of them before the bytes are summed.
 struct sums16 {
@@ -112,7 +107,7 @@ QUORBEL_ALWAYS_INLINE vector load_last(const char* text, std::size_t length, std
         return load_short(text, length);
     }
     // The 16 bytes that end the text hold the rest in their top lanes: move them down.
-    return shuffle(load(text + length - 16), load_indexes(slide_indexes + 16 - rest));
+    return shuffle(load(text + length - 16), load(slide_indexes + 16 - rest));
 }
 
 QUORBEL_ALWAYS_INLINE numeral_places standard_places(vector letters) noexcept
@@ -149,7 +144,7 @@ QUORBEL_ALWAYS_INLINE std::int64_t standard_value_at_top(vector text) noexcept
 // to the top lanes, the zeros above them shifted out.
 QUORBEL_ALWAYS_INLINE std::int64_t standard_value(vector kept, std::size_t length) noexcept
 {
-    return standard_value_at_top(shuffle(either(kept, splat<0x20>()), load_indexes(raise_indexes + length)));
+    return standard_value_at_top(shuffle(either(kept, splat<0x20>()), load(raise_indexes + length)));
 }
 
 // The standard numeral made of the letters that end at `end`, from 16 bytes into a text on: its
@@ -222,7 +217,7 @@ QUORBEL_ALWAYS_INLINE numeral_reading finish_lenient(const char* text, std::size
             const vector last = load_last(text, length, rest);
             // Past the text the lanes hold zero bytes, which are no letters but count for nothing.
             letters = both(letters, either(add_letters(t, last, lanes_down<1>(last), no_open_before, sums),
-                                           load_indexes(zeros_then_ones + 16 - rest)));
+                                           load(zeros_then_ones + 16 - rest)));
             if (!all_set(letters)) {
                 return refuse_at_first_non_letter(text, length, round_start);
             }
@@ -245,7 +240,7 @@ QUORBEL_ALWAYS_INLINE numeral_reading read_lenient_by_registers(const char* text
         return finish_lenient(text, length, 0, 0, 0);
     }
     const std::int64_t total =
-        register_total(load_last(text, length, length), load_indexes(zeros_then_ones + 16 - length));
+        register_total(load_last(text, length, length), load(zeros_then_ones + 16 - length));
     if (total == no_total) {
         return refuse_at_first_non_letter(text, length, 0);
     }
@@ -273,7 +268,7 @@ zero_terminated_total(const char* text, LongTotal long_total) noexcept
     const std::uint32_t zero_bytes = top_bits(equal(chunk, zeros())) >> offset;
     // Lanes offset... of the chunk down to 0: for "XIV" at offset 13, X I V are lanes 13 to 15, moved
     // to 0 to 2.
-    vector bytes = shuffle(chunk, load_indexes(slide_indexes + offset));
+    vector bytes = shuffle(chunk, load(slide_indexes + offset));
     std::size_t past = 0; // lanes past the text
     if (zero_bytes != 0) {
         past = 16 - count_trailing_zeros(zero_bytes);
@@ -287,10 +282,10 @@ zero_terminated_total(const char* text, LongTotal long_total) noexcept
             return long_total(text);
         }
         past = offset - in_next;
-        bytes = either(bytes, shuffle(next, load_indexes(raise_indexes + offset)));
+        bytes = either(bytes, shuffle(next, load(raise_indexes + offset)));
     }
     // The lanes from the terminator on cleared.
-    const vector past_text = load_indexes(zeros_then_ones + past);
+    const vector past_text = load(zeros_then_ones + past);
     return register_total(but_not(bytes, past_text), past_text);
 }
 
